@@ -1,0 +1,25 @@
+// One generation: the step and its commit, on a 30 % soup under the default
+// rule, which stays busy on this field for a long time.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "source/mervo.h"
+#include "source/random_source.h"
+
+namespace {
+
+void Generation(benchmark::State& state) {
+    auto world = std::make_unique<LiFe>();
+    random_source().seed(1);
+    world->get_life();
+    world->IMPREGNATE();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(world->TEST_TUBE());
+        benchmark::DoNotOptimize(world->IMPREGNATE());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(Generation)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,38 @@
+#pragma once
+// The indexed framebuffer that every backend shows: 640 × 480 colour
+// indices and the 16-entry palette they are shown through.
+#include <cstdint>
+
+namespace platform {
+
+constexpr int kScreenWidth = 640;
+constexpr int kScreenHeight = 480;
+
+struct Screen {
+    uint8_t pixel[kScreenHeight][kScreenWidth];
+    uint32_t palette[16];  // 0xAARRGGBB
+};
+
+extern Screen screen;
+
+// The standard 16-colour EGA/VGA palette, as 0xAARRGGBB.
+extern const uint32_t kStandardPalette[16];
+
+// Drawing is paced in virtual time: each primitive charges what it writes,
+// in sixteenths of a plotted pixel (a plotted pixel costs 16, a filled one
+// 1). When the credit runs out, pace_settle() lets the backend catch up.
+constexpr int64_t kPlotCost = 16;
+constexpr int64_t kFillCost = 1;
+extern int64_t pace_credit;
+void pace_settle();
+
+inline void charge(int64_t cost) {
+    pace_credit -= cost;
+    if (pace_credit < 0) pace_settle();
+}
+
+// Converts the whole screen through the palette into 32-bit pixels, one
+// row after another, `pitch` pixels apart.
+void convert_to_argb(const Screen& s, uint32_t* out, int pitch);
+
+}  // namespace platform

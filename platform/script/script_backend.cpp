@@ -1,0 +1,249 @@
+// The headless backend of mervo-scripted: keys come from a script, shots
+// of the screen go to PNG files, and the calendar clock is the script's.
+// In text mode the script's keys go to the command on the console instead.
+#include <poll.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "platform/backend.h"
+#include "platform/png.h"
+#include "platform/script/script.h"
+#include "platform/textmode/text_session.h"
+
+namespace platform {
+namespace {
+
+constexpr int kScriptUsedUp = 3;
+constexpr int kUsage = 2;
+
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
+// A command on the console takes the script's next step once it has gone
+// quiet: it has read every whole line typed so far, then written nothing
+// for kQuiet. Keys typed ahead would reach it all the same, but shots taken
+// while it is still busy would differ from run to run. One that never goes
+// quiet gets the step after kNeverQuiet anyway.
+constexpr milliseconds kQuiet{50};
+constexpr milliseconds kNeverQuiet{5000};
+constexpr milliseconds kRecheck{10};
+
+// What the script's steps act on: the program's key queue, or the command
+// running on the console.
+class StepTarget {
+public:
+    // Waits until the next step may be taken; false when the target takes
+    // no more.
+    virtual bool ready() = 0;
+    virtual void press(const script::Key& key) = 0;
+    // What a shot shows.
+    virtual IndexedPicture picture() = 0;
+    // The program is about to exit while the target may still be busy.
+    virtual void abandon() = 0;
+
+protected:
+    ~StepTarget() = default;
+};
+
+IndexedPicture console_picture(const textmode::TextSession& console) {
+    IndexedPicture picture;
+    console.render(picture, true);  // shots show the cursor lit, wherever the blink is
+    return picture;
+}
+
+class CommandTarget final : public StepTarget {
+public:
+    explicit CommandTarget(textmode::TextSession& session) : session_(session) {}
+
+    bool ready() override {
+        const auto started = Clock::now();
+        auto last_heard = started;
+        int status;
+        while (!session_.finished(status)) {
+            const auto now = Clock::now();
+            if (now - started >= kNeverQuiet) return true;
+            const auto quiet_left = std::chrono::ceil<milliseconds>(last_heard + kQuiet - now);
+            if (quiet_left.count() <= 0 && !session_.input_pending()) return true;
+            pollfd output = {session_.fd(), POLLIN, 0};
+            poll(&output, 1, static_cast<int>(std::max(quiet_left, kRecheck).count()));
+            if (session_.read_output()) last_heard = Clock::now();
+        }
+        return false;
+    }
+
+    void press(const script::Key& key) override {
+        session_.send_key(key.codes[0], key.codes.size() > 1 ? key.codes[1] : 0);
+    }
+
+    IndexedPicture picture() override { return console_picture(session_); }
+
+    void abandon() override { session_.hang_up(); }
+
+private:
+    textmode::TextSession& session_;
+};
+
+// glibc hands constructors the program's arguments; the program's own main
+// takes none, so this is where the script backend learns its two. They are
+// kept as plain pointers: this may run before any string of this file has
+// been constructed.
+const char* script_argument = nullptr;
+const char* out_dir_argument = nullptr;
+
+__attribute__((constructor)) void take_arguments(int argc, char** argv, char**) {
+    if (argc == 3) {
+        script_argument = argv[1];
+        out_dir_argument = argv[2];
+    }
+}
+
+class ScriptBackend final : public Backend {
+public:
+    int open() override {
+        if (!loaded_) load();
+        // {clock N} at the head of the script holds from start-up on.
+        while (next_ < steps_.size() && std::holds_alternative<script::Clock>(steps_[next_]))
+            clock_ = std::get<script::Clock>(steps_[next_++]).seconds;
+        return 0;
+    }
+
+    void close() override {}
+
+    int64_t settle(int64_t) override { return int64_t{1} << 60; }
+
+    void wait_for_key() override {
+        KeyQueueTarget target(*this);
+        if (take_steps(target) == Outcome::kScriptUsedUp) give_up(target);
+    }
+
+    // The console starts blank and keeps what each command leaves on it
+    // until graphics comes back.
+    void enter_text_mode() override {
+        if (!console_) console_ = std::make_unique<textmode::TextSession>();
+    }
+
+    // Takes the script's steps on the command, each once it has gone quiet,
+    // until the command ends.
+    int run_command(const char* command) override {
+        enter_text_mode();
+        if (!console_->start(command)) return -1;
+        CommandTarget target(*console_);
+        Outcome outcome;
+        while ((outcome = take_steps(target)) == Outcome::kPressed) {
+        }
+        if (outcome == Outcome::kScriptUsedUp) give_up(target);
+        int status = -1;
+        console_->finished(status);
+        return status;
+    }
+
+    void leave_text_mode() override { console_.reset(); }
+
+    std::time_t calendar_time() override { return static_cast<std::time_t>(clock_); }
+
+    // OUTDIR/transcript.txt: all console text, each cprintf on a line of its own.
+    void text_written(std::string_view text) override {
+        if (!transcript_) transcript_.reset(std::fopen((out_dir_ + "/transcript.txt").c_str(), "w"));
+        if (!transcript_) fail("cannot write " + out_dir_ + "/transcript.txt");
+        std::fwrite(text.data(), 1, text.size(), transcript_.get());
+        std::fputc('\n', transcript_.get());
+    }
+
+private:
+    void load() {
+        loaded_ = true;
+        if (!script_argument) fail("usage: mervo-scripted SCRIPT OUTDIR");
+        script_path_ = script_argument;
+        out_dir_ = out_dir_argument;
+        std::ifstream in(script_path_, std::ios::binary);
+        if (!in) fail("cannot read the script " + script_path_);
+        std::ostringstream text;
+        text << in.rdbuf();
+        script::Parsed parsed = script::parse(text.str());
+        if (!parsed.error.empty()) fail(script_path_ + ": " + parsed.error);
+        steps_ = std::move(parsed.steps);
+    }
+
+    [[noreturn]] static void fail(const std::string& why) {
+        std::fprintf(stderr, "mervo-scripted: %s\n", why.c_str());
+        std::exit(kUsage);
+    }
+
+    // Keys for getch(); shots show the console while text mode is up.
+    class KeyQueueTarget final : public StepTarget {
+    public:
+        explicit KeyQueueTarget(ScriptBackend& backend) : backend_(backend) {}
+        bool ready() override { return true; }
+        void press(const script::Key& key) override {
+            for (uint8_t code : key.codes) push_key(code);
+        }
+        IndexedPicture picture() override {
+            return backend_.console_ ? console_picture(*backend_.console_) : picture_of(screen);
+        }
+        void abandon() override {}
+
+    private:
+        ScriptBackend& backend_;
+    };
+
+    enum class Outcome { kPressed, kScriptUsedUp, kTargetDone };
+
+    // Takes the script's steps on `target` up to and including its next key.
+    Outcome take_steps(StepTarget& target) {
+        while (next_ < steps_.size()) {
+            if (!target.ready()) return Outcome::kTargetDone;
+            const script::Step& step = steps_[next_++];
+            if (const auto* key = std::get_if<script::Key>(&step)) {
+                target.press(*key);
+                return Outcome::kPressed;
+            }
+            if (const auto* shot = std::get_if<script::Shot>(&step)) {
+                write_shot(shot->name, target.picture());
+            } else if (const auto* clock = std::get_if<script::Clock>(&step)) {
+                clock_ = clock->seconds;
+            } else {
+                target.abandon();
+                std::exit(0);  // {close}: the window's close button
+            }
+        }
+        return target.ready() ? Outcome::kScriptUsedUp : Outcome::kTargetDone;
+    }
+
+    [[noreturn]] void give_up(StepTarget& target) {
+        write_shot("last", target.picture());
+        target.abandon();
+        std::exit(kScriptUsedUp);
+    }
+
+    void write_shot(const std::string& name, const IndexedPicture& picture) {
+        const std::string path = out_dir_ + "/" + name + ".png";
+        if (!write_png(path, picture)) fail("cannot write " + path);
+    }
+
+    struct FileCloser {
+        void operator()(FILE* f) const { std::fclose(f); }
+    };
+    std::unique_ptr<FILE, FileCloser> transcript_;
+    std::string script_path_, out_dir_;
+    bool loaded_ = false;
+    std::vector<script::Step> steps_;
+    size_t next_ = 0;
+    long long clock_ = 0;
+    std::unique_ptr<textmode::TextSession> console_;  // while text mode is up
+};
+
+}  // namespace
+
+Backend& backend() {
+    static ScriptBackend instance;
+    return instance;
+}
+
+}  // namespace platform

@@ -1,0 +1,90 @@
+// Start-up into graphics, the one-key command menu with its passes prompt,
+// and the rule setup.
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/console.h"
+#include "platform/graphics.h"
+#include "source/mervo.h"
+#include "source/number_input.h"
+#include "source/screen_text.h"
+
+namespace {
+
+enum Command { kRandom = 1, kFile = 2, kExit = 3, kCreate = 4, kSetup = 5 };
+
+// Upper and lower case give the same command; every other key is R)andom.
+Command command_of(int key) {
+    switch (key) {
+        case 'F': case 'f': return kFile;
+        case 'E': case 'e': return kExit;
+        case 'C': case 'c': return kCreate;
+        case 'S': case 's': return kSetup;
+        default: return kRandom;
+    }
+}
+
+}  // namespace
+
+int GraphInit() {
+    int gdriver = DETECT, gmode = 0;
+    initgraph(&gdriver, &gmode, "");
+    const int errorcode = graphresult();
+    if (errorcode != grOk) {
+        // Graphics mode was never entered, so these go to the terminal.
+        std::printf("Graphics error: %s\n", grapherrormsg(errorcode));
+        std::printf("Press any key to halt:");
+        std::fflush(stdout);
+        getch();
+        std::exit(1);
+    }
+    return 1;
+}
+
+int LiFe::DECIDE() {
+    const int choose = getch();
+    switch (command_of(choose)) {
+        case kRandom:
+            get_life();
+            break;
+        case kFile:
+            get_file();
+            break;
+        case kExit:
+            DOODLE();
+            Credits();
+            _setcursortype(_NORMALCURSOR);
+            closegraph();
+            std::exit(0);
+        case kCreate:
+            restorecrtmode();
+            dos::system("ed");
+            setgraphmode(getgraphmode());
+            setbkcolor(1);
+            fullrec();
+            HEADING();
+            _setcursortype(_NOCURSOR);
+            return kCreate;
+        case kSetup:
+            SETUP();
+            return kSetup;
+    }
+    changebox();
+    moveto(2, 50);
+    outtext(text::kPassesPrompt);
+    gotoxy(35, 4);
+    read_number(PASSES);
+    return kRandom;
+}
+
+void LiFe::SETUP() {
+    int16_t* const conditions[18] = {&l1, &l2, &l3, &l4, &l5, &l6, &l7, &l8, &l9,
+                                     &d1, &d2, &d3, &d4, &d5, &d6, &d7, &d8, &d9};
+    for (int step = 0; step < 18; ++step) {
+        changebox();
+        gotoxy(2, 4);
+        cprintf("%s", text::kConditionPrompts[step]);
+        read_number(*conditions[step]);
+    }
+    changebox();
+}

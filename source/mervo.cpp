@@ -1,0 +1,32 @@
+// The Life simulation program: start-up and the main loop.
+#include "platform/console.h"
+#include "platform/graphics.h"
+#include "source/mervo.h"
+
+LiFe life;
+
+int main() {
+    GraphInit();
+    setbkcolor(1);
+    DOODLE();
+    OpenMessage();
+    fullrec();
+    changebox();
+    _setcursortype(_NOCURSOR);
+    life.HEADING();
+
+    for (;;) {
+        life.INIT();
+        const int sts = life.DECIDE();
+        if (sts == 4) continue;  // C)reate: straight back to the menu
+        if (!life.IMPREGNATE()) continue;  // nothing lives in the seed's interior
+        life.DISPLAY();
+        const int16_t passes = static_cast<int16_t>(life.get_passes());
+        for (int16_t a = 0; a < passes; ++a) {
+            if (!life.TEST_TUBE()) break;   // the world died out
+            if (!life.IMPREGNATE()) break;  // it stands still
+            life.DISPLAY();
+        }
+        changebox();
+    }
+}

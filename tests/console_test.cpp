@@ -1,0 +1,118 @@
+// Console text on the graphics screen, and the typed-line editor.
+#include <gtest/gtest.h>
+
+#include "platform/console.h"
+#include "platform/graphics.h"
+#include "platform/png.h"
+#include "tests/support/screen_reader.h"
+#include "tests/support/test_backend.h"
+
+namespace {
+
+class Console : public ::testing::Test {
+protected:
+    void SetUp() override {
+        int driver = DETECT, mode = 0;
+        initgraph(&driver, &mode, "");
+        test_backend::reset();
+        gotoxy(1, 1);
+    }
+    static std::string row_text(int row, int first = 1, int last = 80) {
+        return console_text(platform::picture_of(platform::screen), row, first, last);
+    }
+};
+
+TEST_F(Console, TextPaintsWholeCellsAtTheCursor) {
+    setfillstyle(SOLID_FILL, 4);
+    bar(0, 0, 639, 479);
+    gotoxy(3, 2);
+    cprintf("Hi %d", 42);
+    EXPECT_EQ(row_text(2, 3, 7), "Hi 42");
+    // The whole cell is painted: white strokes on colour 0, nothing red left.
+    for (int y = 16; y < 32; ++y)
+        for (int x = 16; x < 56; ++x) ASSERT_TRUE(getpixel(x, y) == 15 || getpixel(x, y) == 0) << x << "," << y;
+    EXPECT_EQ(getpixel(56, 16), 4);
+}
+
+TEST_F(Console, WrapsPastColumnEightyAndStartsRowsOnNewline) {
+    gotoxy(78, 5);
+    cprintf("abcde\nxy");
+    EXPECT_EQ(row_text(5, 78, 80), "abc");
+    EXPECT_EQ(row_text(6, 1, 2), "de");
+    EXPECT_EQ(row_text(7, 1, 2), "xy");
+}
+
+TEST_F(Console, ScrollsUpPastTheLastRow) {
+    gotoxy(1, 29);
+    cprintf("top");
+    gotoxy(1, 30);
+    cprintf("bottom\nnext");
+    EXPECT_EQ(row_text(28, 1, 3), "top");
+    EXPECT_EQ(row_text(29, 1, 6), "bottom");
+    EXPECT_EQ(row_text(30, 1, 6), "next  ");
+}
+
+TEST_F(Console, LineInputEchoesAndHandsOverTheLineWithItsEnd) {
+    gotoxy(35, 4);
+    test_backend::feed("12 34\r");
+    const TypedLine line = read_line();
+    EXPECT_EQ(line.text, "12 34\n");
+    EXPECT_FALSE(line.end_of_input);
+    EXPECT_EQ(row_text(4, 35, 39), "12 34");
+}
+
+TEST_F(Console, LineInputEditing) {
+    struct Case {
+        const char* name;
+        std::string keys;
+        std::string text;
+        bool end_of_input;
+        std::string echo;  // what row 4 shows from column 35
+    };
+    const Case cases[] = {
+        {"backspace erases the last character", "12\b3\r", "13\n", false, "13  "},
+        {"backspace on an empty line does nothing", "\b\b7\r", "7\n", false, "7   "},
+        {"escape erases the whole line", "abc\x1b" "5\r", "5\n", false, "5   "},
+        {"ctrl+z ends the input and later keys are ignored", "4\x1a" "99\r", "4", true, "4^Z "},
+        {"tab is typed, extended keys are not", "1\t2\r", "1\t2\n", false, "1 2 "},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        gotoxy(35, 4);
+        test_backend::feed(c.keys);
+        const TypedLine line = read_line();
+        EXPECT_EQ(line.text, c.text) << c.name;
+        EXPECT_EQ(line.end_of_input, c.end_of_input) << c.name;
+        EXPECT_EQ(row_text(4, 35, 38), c.echo) << c.name;
+    }
+}
+
+TEST_F(Console, ExtendedKeysAreLeftOutOfTheLine) {
+    test_backend::feed("1");
+    test_backend::feed_extended(72);
+    test_backend::feed("2\r");
+    EXPECT_EQ(read_line().text, "12\n");
+}
+
+TEST_F(Console, BackspaceErasesAcrossTheWrapToThePreviousRow) {
+    gotoxy(79, 10);
+    test_backend::feed("abc\b\b\r");
+    EXPECT_EQ(read_line().text, "a\n");
+    EXPECT_EQ(row_text(10, 79, 80), "a ");
+    EXPECT_EQ(row_text(11, 1, 1), " ");
+}
+
+TEST_F(Console, LineHoldsAtMost127Characters) {
+    test_backend::feed(std::string(130, 'x') + "\r");
+    EXPECT_EQ(read_line().text, std::string(127, 'x') + "\n");
+}
+
+TEST_F(Console, GetchGivesExtendedKeysAsZeroThenTheScanCode) {
+    test_backend::feed("a");
+    test_backend::feed_extended(59);
+    EXPECT_EQ(getch(), 'a');
+    EXPECT_EQ(getch(), 0);
+    EXPECT_EQ(getch(), 59);
+}
+
+}  // namespace

@@ -1,0 +1,61 @@
+// Both fonts rendered into one sheet, kept as a reference picture so that
+// every glyph is looked at, and checks that every character that must have
+// a glyph has one.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "platform/font.h"
+#include "platform/png.h"
+#include "tests/support/reference.h"
+
+namespace {
+
+bool has_glyph(const uint8_t* (*glyph_of)(unsigned char), int rows, int c) {
+    const uint8_t* g = glyph_of(static_cast<unsigned char>(c));
+    for (int r = 0; r < rows; ++r)
+        if (g[r]) return true;
+    return false;
+}
+
+TEST(Fonts, EveryPrintableCharacterAndTheSquareHaveDistinctGlyphs) {
+    for (int c = 0x21; c <= 0xFE; c = (c == 0x7E ? 0xFE : c + 1)) {
+        EXPECT_TRUE(has_glyph(platform::glyph8x8, 8, c)) << "8x8 " << c;
+        EXPECT_TRUE(has_glyph(platform::glyph8x16, 16, c)) << "8x16 " << c;
+    }
+    EXPECT_FALSE(has_glyph(platform::glyph8x8, 8, ' '));
+    EXPECT_FALSE(has_glyph(platform::glyph8x16, 16, ' '));
+    // No two printable characters look the same, or text could not be read
+    // back off the screen.
+    for (int a = 0x21; a <= 0x7E; ++a)
+        for (int b = a + 1; b <= 0x7E; ++b) {
+            EXPECT_NE(std::memcmp(platform::glyph8x8(a), platform::glyph8x8(b), 8), 0) << char(a) << char(b);
+            EXPECT_NE(std::memcmp(platform::glyph8x16(a), platform::glyph8x16(b), 16), 0) << char(a) << char(b);
+        }
+}
+
+TEST(Fonts, SheetOfEveryGlyph) {
+    // 16 characters a row, 8 × 8 glyphs above and 8 × 16 glyphs below, each
+    // cell with a pixel of space around it, white on blue.
+    constexpr int kCellWidth = 10, kSmallHeight = 10, kLargeHeight = 18;
+    platform::IndexedPicture sheet;
+    sheet.width = 16 * kCellWidth;
+    sheet.height = 16 * (kSmallHeight + kLargeHeight);
+    sheet.pixels.assign(static_cast<size_t>(sheet.width) * sheet.height, 1);
+    sheet.palette.assign(platform::kStandardPalette, platform::kStandardPalette + 16);
+    auto put = [&](int x, int y) { sheet.pixels[static_cast<size_t>(y) * sheet.width + x] = 15; };
+    for (int c = 0; c < 256; ++c) {
+        const int x0 = (c % 16) * kCellWidth + 1, y0 = (c / 16) * kSmallHeight + 1;
+        const int y1 = 16 * kSmallHeight + (c / 16) * kLargeHeight + 1;
+        const uint8_t* small = platform::glyph8x8(static_cast<unsigned char>(c));
+        const uint8_t* large = platform::glyph8x16(static_cast<unsigned char>(c));
+        for (int r = 0; r < 16; ++r)
+            for (int b = 0; b < 8; ++b) {
+                if (r < 8 && (small[r] & (0x80 >> b))) put(x0 + b, y0 + r);
+                if (large[r] & (0x80 >> b)) put(x0 + b, y1 + r);
+            }
+    }
+    EXPECT_TRUE(matches_reference(sheet, "font-sheet"));
+}
+
+}  // namespace
