@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test bench deps build clean
+.PHONY: run test bench docs deps build clean
 
 run: build
 	./$(BUILD)/mervo
@@ -12,6 +12,10 @@ test: build
 
 bench: build
 	./$(BUILD)/bench/mervo-bench
+
+# The README's pictures, made afresh by the program itself.
+docs: build
+	scripts/make-screenshots $(BUILD)
 
 build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
