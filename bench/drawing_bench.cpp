@@ -4,17 +4,13 @@
 #include <vector>
 
 #include "platform/graphics.h"
+#include "tests/support/graphics_mode.h"
 
 namespace {
 
-void open_screen() {
-    int driver = DETECT, mode = 0;
-    initgraph(&driver, &mode, "");
-}
-
 // A whole generation's cells, as DISPLAY plots them.
 void TenThousandPutpixels(benchmark::State& state) {
-    open_screen();
+    enter_graphics();
     int color = 4;
     for (auto _ : state) {
         for (int i = 0; i < 100; ++i)
@@ -27,7 +23,7 @@ BENCHMARK(TenThousandPutpixels)->Unit(benchmark::kMicrosecond);
 
 // The screen through the palette into 32-bit pixels, once per shown frame.
 void PaletteConversion(benchmark::State& state) {
-    open_screen();
+    enter_graphics();
     for (int y = 0; y < 480; ++y)
         for (int x = 0; x < 640; ++x) putpixel(x, y, (x * 7 + y) & 15);
     std::vector<uint32_t> out(640 * 480);

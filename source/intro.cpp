@@ -1,5 +1,7 @@
 // The line-and-circle animation that opens and closes the program, and the
 // title and credits panels shown over it.
+#include <initializer_list>
+
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "source/mervo.h"
@@ -14,16 +16,24 @@ void say(int x, int y, const char* line) {
     outtext(line);
 }
 
-// A white outline with a solid blue band inside it. The outline takes the
-// drawing colour that the animation left, which is white.
-void panel(int bottom) {
+struct PanelLine {
+    int x;
+    const char* text;
+};
+
+// A white outline with a solid blue band inside it and the lines of text on
+// it, 15 pixels apart from y = 195; then a key, and the screen is cleared.
+// The outline takes the drawing colour that the animation left: white.
+void show_panel(int bottom, std::initializer_list<PanelLine> lines) {
     Box(50, 190, getmaxx() - 50, bottom);
     setfillstyle(SOLID_FILL, kBlue);
     setcolor(kWhite);
     bar(51, 191, getmaxx() - 51, bottom - 1);
-}
-
-void wait_then_clear() {
+    int y = 195;
+    for (const PanelLine& line : lines) {
+        say(line.x, y, line.text);
+        y += 15;
+    }
     getch();
     cleardevice();
 }
@@ -56,20 +66,16 @@ void DOODLE() {
 }
 
 void OpenMessage() {
-    panel(250);
-    say(125, 195, text::kTitlePanelHeading);
-    say(125, 210, text::kTitlePanelAuthors);
-    say(125, 225, text::kTitlePanelNotice);
-    say(125, 240, text::kTitlePanelStart);
-    wait_then_clear();
+    show_panel(250, {{125, text::kTitlePanelHeading},
+                     {125, text::kTitlePanelAuthors},
+                     {125, text::kTitlePanelNotice},
+                     {125, text::kTitlePanelStart}});
 }
 
 void Credits() {
-    panel(270);
-    say(125, 195, text::kCreditsHeading);
-    say(110, 210, text::kCreditsContact);
-    say(100, 225, text::kCreditsRequest1);
-    say(125, 240, text::kCreditsRequest2);
-    say(125, 255, text::kCreditsExit);
-    wait_then_clear();
+    show_panel(270, {{125, text::kCreditsHeading},
+                     {110, text::kCreditsContact},
+                     {100, text::kCreditsRequest1},
+                     {125, text::kCreditsRequest2},
+                     {125, text::kCreditsExit}});
 }

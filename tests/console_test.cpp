@@ -4,6 +4,7 @@
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "platform/png.h"
+#include "tests/support/graphics_mode.h"
 #include "tests/support/screen_reader.h"
 #include "tests/support/test_backend.h"
 
@@ -12,8 +13,7 @@ namespace {
 class Console : public ::testing::Test {
 protected:
     void SetUp() override {
-        int driver = DETECT, mode = 0;
-        initgraph(&driver, &mode, "");
+        enter_graphics();
         test_backend::reset();
         gotoxy(1, 1);
     }

@@ -7,15 +7,14 @@
 #include <utility>
 
 #include "platform/graphics.h"
+#include "tests/support/graphics_mode.h"
 
 namespace {
 
 class Graphics : public ::testing::Test {
 protected:
     void SetUp() override {
-        int driver = DETECT, mode = 0;
-        initgraph(&driver, &mode, "");
-        ASSERT_EQ(graphresult(), grOk);
+        ASSERT_TRUE(enter_graphics());
     }
 
     // The pixels of colour `color` on the whole screen.

@@ -10,6 +10,8 @@
 #include "source/mervo.h"
 #include "source/random_source.h"
 #include "source/screen_text.h"
+#include "tests/support/graphics_mode.h"
+#include "tests/support/graphics_mode.h"
 #include "tests/support/reference.h"
 #include "tests/support/screen_reader.h"
 #include "tests/support/test_backend.h"
@@ -20,8 +22,7 @@ platform::IndexedPicture current_screen() { return platform::picture_of(platform
 
 // The screen as start-up leaves it, before the first command.
 void draw_main_screen(LiFe& world) {
-    int driver = DETECT, mode = 0;
-    initgraph(&driver, &mode, "");
+    enter_graphics();
     setbkcolor(1);
     fullrec();
     changebox();
@@ -152,8 +153,7 @@ class Intro : public ::testing::Test {
 protected:
     void SetUp() override {
         test_backend::reset();
-        int driver = DETECT, mode = 0;
-        initgraph(&driver, &mode, "");
+        enter_graphics();
         setbkcolor(1);
     }
     void TearDown() override { use_random_source(nullptr); }
