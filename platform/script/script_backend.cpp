@@ -70,7 +70,16 @@ public:
             const auto now = Clock::now();
             if (now - started >= kNeverQuiet) return true;
             const auto quiet_left = std::chrono::ceil<milliseconds>(last_heard + kQuiet - now);
-            if (quiet_left.count() <= 0 && !session_.input_pending()) return true;
+            if (quiet_left.count() <= 0) {
+                // Asking passes on typed input that the terminal was still
+                // holding, and with it any echo; both count as not quiet.
+                const bool pending = session_.input_pending();
+                if (session_.read_output()) {
+                    last_heard = Clock::now();
+                    continue;
+                }
+                if (!pending) return true;
+            }
             pollfd output = {session_.fd(), POLLIN, 0};
             poll(&output, 1, static_cast<int>(std::max(quiet_left, kRecheck).count()));
             if (session_.read_output()) last_heard = Clock::now();

@@ -1,0 +1,95 @@
+// The terminal's cells: the palette colours and code page 437 characters
+// that what a program writes comes out as.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/textmode/terminal.h"
+
+namespace {
+
+using platform::textmode::Cell;
+using platform::textmode::Terminal;
+
+struct ColourCase {
+    const char* name;
+    const char* sequence;  // written before an "X" in the top left cell
+    uint8_t fg, bg;
+};
+
+class ColouredCell : public ::testing::TestWithParam<ColourCase> {};
+
+TEST_P(ColouredCell, TakesItsPaletteColours) {
+    Terminal terminal;
+    terminal.feed(std::string(GetParam().sequence) + "X");
+    const Cell cell = terminal.cell(0, 0);
+    EXPECT_EQ(cell.ch, 'X');
+    EXPECT_EQ(+cell.fg, +GetParam().fg);
+    EXPECT_EQ(+cell.bg, +GetParam().bg);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Terminal, ColouredCell,
+    ::testing::Values(ColourCase{"Default", "", 7, 0}, ColourCase{"Red", "\033[31m", 4, 0},
+                      ColourCase{"Yellow", "\033[33m", 6, 0}, ColourCase{"Blue", "\033[34m", 1, 0},
+                      ColourCase{"Cyan", "\033[36m", 3, 0}, ColourCase{"BrightRed", "\033[91m", 12, 0},
+                      ColourCase{"OnBlue", "\033[44m", 7, 1}, ColourCase{"OnBrightMagenta", "\033[105m", 7, 13},
+                      ColourCase{"Bold", "\033[1m", 15, 0}, ColourCase{"BoldGreen", "\033[1;32m", 10, 0},
+                      ColourCase{"Reverse", "\033[7m", 0, 7}, ColourCase{"ReverseRedOnGreen", "\033[7;31;42m", 2, 4},
+                      ColourCase{"ResetAfterRed", "\033[31m\033[0m", 7, 0},
+                      ColourCase{"Cube196IsNearestRed", "\033[38;5;196m", 4, 0},
+                      ColourCase{"RgbDarkBlue", "\033[38;2;0;0;160m", 1, 0},
+                      ColourCase{"RgbOrangeOnGrey", "\033[38;2;170;85;0;48;2;90;90;90m", 6, 8}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct CharacterCase {
+    const char* name;
+    const char* utf8;
+    unsigned char first, second;  // the cells it fills, and the one after
+};
+
+class WrittenCharacter : public ::testing::TestWithParam<CharacterCase> {};
+
+TEST_P(WrittenCharacter, ShowsAsCodePage437) {
+    Terminal terminal;
+    terminal.feed(GetParam().utf8);
+    EXPECT_EQ(+terminal.cell(0, 0).ch, +GetParam().first);
+    EXPECT_EQ(+terminal.cell(0, 1).ch, +GetParam().second);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Terminal, WrittenCharacter,
+    ::testing::Values(CharacterCase{"Ascii", "az", 'a', 'z'}, CharacterCase{"Accented", "éÇ", 0x82, 0x80},
+                      CharacterCase{"Greek", "αΩ", 0xE0, 0xEA}, CharacterCase{"BetaAndMu", "βμ", 0xE1, 0xE6},
+                      CharacterCase{"Blocks", "█░", 0xDB, 0xB0},
+                      CharacterCase{"Lines", "─║", 0xC4, 0xBA}, CharacterCase{"DoubleCorners", "╔╝", 0xC9, 0xBC},
+                      CharacterCase{"NoBreakSpace", "\u00a0!", 0xFF, '!'},
+                      CharacterCase{"Pictures", "☺⌂", 0x01, 0x7F},
+                      CharacterCase{"RoundedAsSquare", "╭╯", 0xDA, 0xD9},
+                      CharacterCase{"HeavyAsThin", "━┃", 0xC4, 0xB3},
+                      CharacterCase{"TypographicQuotes", "‘”", '\'', '"'},
+                      CharacterCase{"Unknown", "€", '?', ' '}, CharacterCase{"DoubleWidth", "中x", '?', ' '}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Terminal, FollowsTheCursorAndWhetherItIsShown) {
+    Terminal terminal;
+    terminal.feed("ab\r\ncd");
+    EXPECT_EQ(terminal.cursor().row, 1);
+    EXPECT_EQ(terminal.cursor().col, 2);
+    EXPECT_TRUE(terminal.cursor().visible);
+    terminal.feed("\033[?25l");
+    EXPECT_FALSE(terminal.cursor().visible);
+    terminal.feed("\033[?25h");
+    EXPECT_TRUE(terminal.cursor().visible);
+}
+
+TEST(Terminal, GivesBackTheFullScreenOnceAProgramLeavesTheAlternateScreen) {
+    Terminal terminal;
+    terminal.feed("before");
+    terminal.feed("\033[?1049h\033[2J\033[Hfull screen");
+    EXPECT_EQ(terminal.row_text(0), "full screen");
+    terminal.feed("\033[?1049l");
+    EXPECT_EQ(terminal.row_text(0), "before");
+}
+
+}  // namespace
