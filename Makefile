@@ -1,8 +1,10 @@
 # The user's commands. Each installs what is missing first.
 BUILD ?= build
+PREFIX ?= /usr/local
 JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 60
 
-.PHONY: run test bench docs deps build clean
+.PHONY: run test bench docs fuzz install deps build clean
 
 run: build
 	./$(BUILD)/mervo
@@ -16,6 +18,12 @@ bench: build
 # The README's pictures, made afresh by the program itself.
 docs: build
 	scripts/make-screenshots $(BUILD)
+
+fuzz: deps
+	scripts/fuzz build-fuzz $(FUZZ_SECONDS)
+
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
 
 build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)

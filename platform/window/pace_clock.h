@@ -1,0 +1,45 @@
+#pragma once
+// The virtual clock that drawing runs on. Each primitive charges what it
+// draws; the clock turns that into the time a VGA-era adapter would have
+// taken, and tells how long to sleep so that drawing never runs ahead of
+// it. Time is handed in, so the clock itself never reads one.
+#include <chrono>
+#include <cstdint>
+#include <optional>
+
+namespace platform::window {
+
+class PaceClock {
+public:
+    using Time = std::chrono::steady_clock::time_point;
+
+    // About a millisecond of drawing between two settles keeps the pace
+    // smooth; unlimited drawing gets a fixed, larger credit.
+    static constexpr int64_t kSettlesPerSecond = 1000;
+    static constexpr int64_t kUnlimitedCredit = int64_t{1} << 22;
+    // How far the virtual clock may fall behind real time, when drawing is
+    // slower than the pace, and still be caught up with: enough to absorb
+    // oversleeping and showing frames, too little to let drawing rush.
+    static constexpr std::chrono::milliseconds kMostBehind{5};
+
+    // Units per second; none for unlimited.
+    void set_rate(std::optional<int64_t> units_per_second);
+    // Starts the virtual clock afresh at `now`, with no time in hand: when
+    // drawing resumes after a wait.
+    void restart(Time now);
+
+    struct Settled {
+        int64_t credit;  // what may be drawn before the next settle
+        Time resume_at;  // not before this may drawing go on
+    };
+    Settled settle(int64_t drawn, Time now);
+
+private:
+    Time virtual_now() const;
+
+    std::optional<int64_t> rate_;
+    Time anchor_{};
+    int64_t units_since_anchor_ = 0;
+};
+
+}  // namespace platform::window

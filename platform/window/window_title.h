@@ -1,0 +1,27 @@
+#pragma once
+// The window's title: the program's name, the pace when it is not the
+// default one, and for a few seconds a note such as a saved screen's name.
+#include <chrono>
+#include <optional>
+#include <string>
+
+namespace platform::window {
+
+class WindowTitle {
+public:
+    using Time = std::chrono::steady_clock::time_point;
+    static constexpr std::chrono::seconds kNoteShown{3};
+
+    void set_pace(std::string label) { pace_ = std::move(label); }
+    void add_note(std::string note, Time now);
+    // The title as it reads at `now`.
+    std::string text(Time now) const;
+    // When the title next changes by itself, if it will.
+    std::optional<Time> next_change(Time now) const;
+
+private:
+    std::string pace_, note_;
+    Time note_ends_{};
+};
+
+}  // namespace platform::window

@@ -1,0 +1,119 @@
+// The pace of drawing: what each setting lets be drawn between two settles
+// and how long drawing takes, and how the virtual clock keeps in step with
+// real time.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/window/frame_timer.h"
+#include "platform/window/pace_clock.h"
+#include "platform/window/pace_setting.h"
+#include "tests/window/named_cases.h"
+
+namespace {
+
+using window_test::PrintTo;
+
+using namespace std::chrono_literals;
+using platform::window::FrameTimer;
+using platform::window::PaceClock;
+using platform::window::PaceSetting;
+using Time = PaceClock::Time;
+
+const Time t0 = Time() + 1000s;
+
+// 750 plotted pixels: a millisecond at the VGA-era pace.
+constexpr int64_t kMillisecondOfPlots = 750 * 16;
+
+PaceClock clock_at(std::optional<int64_t> units_per_second) {
+    PaceClock clock;
+    clock.set_rate(units_per_second);
+    clock.restart(t0);
+    return clock;
+}
+
+struct Setting {
+    const char* name;
+    std::string presses;  // '+' for Ctrl+F12, '-' for Ctrl+F11
+    std::string label;
+    int64_t credit;
+    std::chrono::nanoseconds plots_take;  // how long kMillisecondOfPlots takes
+};
+
+class PaceAtSetting : public testing::TestWithParam<Setting> {};
+
+TEST_P(PaceAtSetting, GivesCreditAndSleep) {
+    PaceSetting setting;
+    for (const char press : GetParam().presses) press == '+' ? setting.faster() : setting.slower();
+    EXPECT_EQ(setting.label(), GetParam().label);
+    PaceClock clock = clock_at(setting.units_per_second());
+    const PaceClock::Settled settled = clock.settle(kMillisecondOfPlots, t0);
+    EXPECT_EQ(settled.credit, GetParam().credit);
+    EXPECT_EQ(settled.resume_at - t0, GetParam().plots_take);
+}
+
+const Setting kSettings[] = {
+    {"default", "", "", 12'000, 1ms},
+    {"doubled", "+", "×2", 24'000, 500us},
+    {"halved", "-", "×1/2", 6'000, 2ms},
+    {"doubled_and_halved_back", "+-", "", 12'000, 1ms},
+    {"fastest_limited", "++++++", "×64", 768'000, 15625ns},
+    {"unlimited", "+++++++", "unlimited", PaceClock::kUnlimitedCredit, 0ns},
+    {"past_unlimited", "++++++++++", "unlimited", PaceClock::kUnlimitedCredit, 0ns},
+    {"back_from_unlimited", "+++++++-", "×64", 768'000, 15625ns},
+    {"slowest", "----------", "×1/8", 1'500, 8ms},
+};
+
+INSTANTIATE_TEST_SUITE_P(Pace, PaceAtSetting, testing::ValuesIn(kSettings), window_test::CaseName());
+
+TEST(PaceClock, DrawingNeverRunsAheadOfTheVirtualClock) {
+    PaceClock clock = clock_at(platform::window::kVgaUnitsPerSecond);
+    EXPECT_EQ(clock.settle(kMillisecondOfPlots, t0).resume_at, t0 + 1ms);
+    // Drawn again before any real time passed: the sleep adds up.
+    EXPECT_EQ(clock.settle(kMillisecondOfPlots, t0).resume_at, t0 + 2ms);
+    // Woken a little late: only what is left is slept.
+    EXPECT_EQ(clock.settle(kMillisecondOfPlots, t0 + 2ms + 300us).resume_at, t0 + 3ms);
+}
+
+TEST(PaceClock, BanksNothingOverAWait) {
+    PaceClock clock = clock_at(platform::window::kVgaUnitsPerSecond);
+    clock.settle(kMillisecondOfPlots, t0);
+    clock.restart(t0 + 10s);
+    EXPECT_EQ(clock.settle(kMillisecondOfPlots, t0 + 10s).resume_at, t0 + 10s + 1ms);
+}
+
+TEST(PaceClock, CatchesUpWithSlowDrawingOnlyALittle) {
+    PaceClock clock = clock_at(platform::window::kVgaUnitsPerSecond);
+    // Drawing fell a second behind; the clock keeps kMostBehind of it.
+    EXPECT_EQ(clock.settle(kMillisecondOfPlots, t0 + 1s).resume_at, t0 + 1s);
+    const int64_t in_hand = PaceClock::kMostBehind / 1ms * kMillisecondOfPlots;
+    EXPECT_EQ(clock.settle(in_hand + kMillisecondOfPlots, t0 + 1s).resume_at, t0 + 1s + 1ms);
+}
+
+TEST(PaceClock, ChangingThePaceKeepsWhatWasDrawn) {
+    PaceClock clock = clock_at(platform::window::kVgaUnitsPerSecond);
+    clock.settle(kMillisecondOfPlots, t0);
+    clock.set_rate(2 * platform::window::kVgaUnitsPerSecond);
+    EXPECT_EQ(clock.settle(kMillisecondOfPlots, t0).resume_at, t0 + 1500us);
+}
+
+TEST(PaceClock, KeepsTimeOverHoursOfDrawing) {
+    PaceClock clock = clock_at(platform::window::kVgaUnitsPerSecond);
+    const int64_t hour = 3600 * platform::window::kVgaUnitsPerSecond;
+    clock.settle(hour, t0);
+    EXPECT_EQ(clock.settle(hour + kMillisecondOfPlots, t0).resume_at, t0 + 2h + 1ms);
+}
+
+TEST(FrameTimer, IsDueOncePerRefresh) {
+    FrameTimer frames;
+    EXPECT_TRUE(frames.due(t0));
+    frames.shown(t0);
+    EXPECT_FALSE(frames.due(t0 + 16ms));
+    EXPECT_TRUE(frames.due(t0 + 17ms));
+    frames.set_refresh_rate(144);
+    frames.shown(t0);
+    EXPECT_FALSE(frames.due(t0 + 6ms));
+    EXPECT_TRUE(frames.due(t0 + 7ms));
+}
+
+}  // namespace

@@ -1,0 +1,49 @@
+// The keys that work the window, and near misses that belong to the program.
+#include "platform/window/window_keys.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "tests/window/named_cases.h"
+
+namespace {
+
+using window_test::PrintTo;
+
+using platform::window::WindowKey;
+
+struct Case {
+    const char* name;
+    SDL_Keycode key;
+    uint16_t mod;
+    std::optional<WindowKey> expected;
+};
+
+class WindowKeys : public testing::TestWithParam<Case> {};
+
+TEST_P(WindowKeys, AreTold) {
+    SDL_Keysym keysym{};
+    keysym.sym = GetParam().key;
+    keysym.mod = GetParam().mod;
+    EXPECT_EQ(platform::window::window_key(keysym), GetParam().expected);
+}
+
+const Case kCases[] = {
+    {"alt_enter", SDLK_RETURN, KMOD_LALT, WindowKey::kToggleFullScreen},
+    {"alt_keypad_enter", SDLK_KP_ENTER, KMOD_RALT, WindowKey::kToggleFullScreen},
+    {"ctrl_f5", SDLK_F5, KMOD_LCTRL, WindowKey::kSaveScreen},
+    {"ctrl_f11", SDLK_F11, KMOD_RCTRL, WindowKey::kSlower},
+    {"ctrl_f12", SDLK_F12, KMOD_LCTRL, WindowKey::kFaster},
+    {"enter", SDLK_RETURN, KMOD_NONE, std::nullopt},
+    {"ctrl_enter", SDLK_RETURN, KMOD_LCTRL, std::nullopt},
+    {"f5", SDLK_F5, KMOD_NONE, std::nullopt},
+    {"alt_f12", SDLK_F12, KMOD_LALT, std::nullopt},
+    {"ctrl_alt_f5", SDLK_F5, KMOD_LCTRL | KMOD_LALT, std::nullopt},
+    {"ctrl_letter", SDLK_c, KMOD_LCTRL, std::nullopt},
+};
+
+INSTANTIATE_TEST_SUITE_P(Keys, WindowKeys, testing::ValuesIn(kCases), window_test::CaseName());
+
+}  // namespace

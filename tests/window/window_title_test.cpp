@@ -1,0 +1,40 @@
+// The window's title as the pace changes and notes come and go.
+#include "platform/window/window_title.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+using platform::window::WindowTitle;
+
+const WindowTitle::Time t0 = WindowTitle::Time() + 100s;
+
+TEST(WindowTitle, NamesThePaceWhenItIsNotTheDefault) {
+    WindowTitle title;
+    EXPECT_EQ(title.text(t0), "Life Simulation Program");
+    title.set_pace("×2");
+    EXPECT_EQ(title.text(t0), "Life Simulation Program — pace ×2");
+    title.set_pace("");
+    EXPECT_EQ(title.text(t0), "Life Simulation Program");
+}
+
+TEST(WindowTitle, ShowsANoteForThreeSeconds) {
+    WindowTitle title;
+    title.set_pace("unlimited");
+    title.add_note("saved mervo-20240101-120000.png", t0);
+    EXPECT_EQ(title.text(t0 + 2999ms), "Life Simulation Program — pace unlimited — saved mervo-20240101-120000.png");
+    EXPECT_EQ(title.next_change(t0 + 1s), t0 + 3s);
+    EXPECT_EQ(title.text(t0 + 3s), "Life Simulation Program — pace unlimited");
+    EXPECT_EQ(title.next_change(t0 + 3s), std::nullopt);
+}
+
+TEST(WindowTitle, ANewNoteShowsForThreeSecondsOfItsOwn) {
+    WindowTitle title;
+    title.add_note("first", t0);
+    title.add_note("second", t0 + 2s);
+    EXPECT_EQ(title.text(t0 + 4s), "Life Simulation Program — second");
+    EXPECT_EQ(title.next_change(t0 + 4s), t0 + 5s);
+}
+
+}  // namespace
