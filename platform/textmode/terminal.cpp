@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "platform/textmode/cell_colours.h"
-#include "platform/textmode/cp437.h"
+#include "platform/cp437.h"
 #include "platform/textmode/dos_keys.h"
 
 namespace platform::textmode {
@@ -40,7 +40,7 @@ const VTermScreenCallbacks kScreenCallbacks = [] {
 // a double-width character holds (uint32_t)-1; both show blank.
 unsigned char shown_character(uint32_t code_point) {
     if (code_point == 0 || code_point == static_cast<uint32_t>(-1)) return ' ';
-    return cp437_from_unicode(code_point);
+    return cp437_shown_for(code_point);
 }
 
 }  // namespace

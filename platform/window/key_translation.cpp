@@ -1,7 +1,8 @@
 #include "platform/window/key_translation.h"
 
 #include "platform/scan_codes.h"
-#include "platform/window/cp437.h"
+#include "platform/cp437.h"
+#include "platform/window/utf8.h"
 
 namespace platform::window {
 namespace {
@@ -76,7 +77,7 @@ std::vector<DosKey> KeyTranslator::text_input(std::string_view utf8) {
         return keys;
     }
     for (const char32_t c : decode_utf8(utf8))
-        if (const auto byte = cp437_of(c)) keys.push_back(DosKey{false, *byte});
+        if (const auto byte = platform::cp437_of(c)) keys.push_back(DosKey{false, *byte});
     return keys;
 }
 

@@ -1,11 +1,11 @@
-#include "platform/textmode/cp437.h"
+#include "platform/cp437.h"
 
 #include <algorithm>
 #include <array>
 #include <utility>
 #include <vector>
 
-namespace platform::textmode {
+namespace platform {
 namespace {
 
 // What each byte shows; 0x20 to 0x7E are ASCII and filled in below.
@@ -65,7 +65,13 @@ std::vector<std::pair<char16_t, unsigned char>> sorted_bytes() {
 
 }  // namespace
 
-unsigned char cp437_from_unicode(uint32_t code_point) {
+std::optional<uint8_t> cp437_of(uint32_t code_point) {
+    for (int c = 0x20; c < 0x100; ++c)
+        if (c != 0x7F && kShown[c] == code_point) return static_cast<uint8_t>(c);
+    return std::nullopt;
+}
+
+unsigned char cp437_shown_for(uint32_t code_point) {
     if (code_point >= 0x20 && code_point < 0x7F) return static_cast<unsigned char>(code_point);
     static const auto bytes = sorted_bytes();
     const auto found = std::lower_bound(bytes.begin(), bytes.end(), code_point,
@@ -75,4 +81,4 @@ unsigned char cp437_from_unicode(uint32_t code_point) {
 
 uint32_t unicode_from_cp437(unsigned char c) { return kShown[c]; }
 
-}  // namespace platform::textmode
+}  // namespace platform
