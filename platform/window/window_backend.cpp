@@ -6,19 +6,20 @@
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
-#include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 
 #include "platform/backend.h"
 #include "platform/graphics.h"
+#include "platform/png.h"
+#include "platform/textmode/text_session.h"
 #include "platform/window/display.h"
 #include "platform/window/frame_timer.h"
 #include "platform/window/key_translation.h"
 #include "platform/window/pace_clock.h"
 #include "platform/window/pace_setting.h"
 #include "platform/window/screenshot.h"
-#include "platform/window/shell_command.h"
 #include "platform/window/terminal_key.h"
 #include "platform/window/window_keys.h"
 #include "platform/window/window_title.h"
@@ -29,13 +30,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-void deliver(DosKey key) {
-    if (key.extended) {
-        push_extended_key(key.code);
-    } else {
-        push_key(key.code);
-    }
-}
+// While a command runs on the text console the window looks for its output
+// this often, and the cursor blinks at this pace.
+constexpr std::chrono::milliseconds kConsolePoll{15};
+constexpr std::chrono::milliseconds kCursorBlink{250};
 
 class WindowBackend final : public Backend {
 public:
@@ -43,7 +41,6 @@ public:
         if (display_.is_open()) return grOk;
         shown_title_ = title_.text(Clock::now());
         if (!display_.open(shown_title_)) return grNotDetected;
-        shell_ended_ = SDL_RegisterEvents(1);
         frames_.set_refresh_rate(display_.refresh_rate());
         pace_.set_rate(pace_setting_.units_per_second());
         pace_.restart(Clock::now());
@@ -75,31 +72,63 @@ public:
         pace_.restart(Clock::now());
     }
 
-    // Text mode keeps the last graphics frame in the window until the
-    // graphics screen comes back.
-    void enter_text_mode() override { text_mode_ = true; }
-    void leave_text_mode() override { text_mode_ = false; }
+    // Text mode: the window shows an 80 × 25 console until graphics comes
+    // back.
+    void enter_text_mode() override {
+        console_.emplace();
+        show_frame(Clock::now());
+    }
+    void leave_text_mode() override { console_.reset(); }
 
+    // Runs the command on the console; keys typed in the window go to it,
+    // and nothing else of the program runs until it ends.
     int run_command(const char* command) override {
-        std::function<void()> on_end;
-        if (display_.is_open()) on_end = [type = shell_ended_] { push_event(type); };
-        if (!shell_.start(command, std::move(on_end))) return -1;
-        if (display_.is_open()) serve_window_until(shell_ended_);
-        return shell_.finish();
+        if (!console_) enter_text_mode();
+        if (!console_->start(command)) return -1;
+        command_running_ = true;
+        int status = -1;
+        SDL_Event event;
+        for (bool changed = true;; changed = console_->read_output()) {
+            if (console_->finished(status)) break;
+            if (changed || cursor_on(Clock::now()) != cursor_shown_) show_frame(Clock::now());
+            if (SDL_WaitEventTimeout(&event, static_cast<int>(kConsolePoll.count())) == 1) handle(event);
+            refresh_title();
+        }
+        command_running_ = false;
+        show_frame(Clock::now());
+        return status;
     }
 
     std::time_t calendar_time() override { return std::time(nullptr); }
 
 private:
-    static void push_event(uint32_t type) {
-        SDL_Event event{};
-        event.type = type;
-        SDL_PushEvent(&event);
+    void show_frame(Clock::time_point now) {
+        if (console_) {
+            show_console(now);
+        } else {
+            display_.show(screen);
+        }
+        frames_.shown(now);
     }
 
-    void show_frame(Clock::time_point now) {
-        if (!text_mode_) display_.show(screen);
-        frames_.shown(now);
+    static bool cursor_on(Clock::time_point now) { return (now.time_since_epoch() / kCursorBlink) % 2 == 0; }
+
+    void show_console(Clock::time_point now) {
+        cursor_shown_ = cursor_on(now);
+        console_->render(console_picture_, cursor_shown_ && command_running_);
+        std::copy(console_picture_.pixels.begin(), console_picture_.pixels.end(), &console_screen_.pixel[0][0]);
+        std::copy(console_picture_.palette.begin(), console_picture_.palette.end(), console_screen_.palette);
+        display_.show(console_screen_);
+    }
+
+    void deliver(DosKey key) {
+        if (command_running_) {
+            console_->send_key(key.extended ? 0 : key.code, key.extended ? key.code : 0);
+        } else if (key.extended) {
+            push_extended_key(key.code);
+        } else {
+            push_key(key.code);
+        }
     }
 
     void take_events() {
@@ -119,15 +148,6 @@ private:
         const bool got = SDL_WaitEventTimeout(&event, timeout_ms) == 1;
         refresh_title();
         return got;
-    }
-
-    void serve_window_until(uint32_t event_type) {
-        SDL_Event event;
-        for (;;) {
-            if (!wait_event(event)) continue;
-            if (event.type == event_type) return;
-            handle(event);
-        }
     }
 
     void handle(const SDL_Event& event) {
@@ -170,7 +190,7 @@ private:
     }
 
     void save_screen() {
-        const auto name = save_screenshot(screen, std::time(nullptr));
+        const auto name = save_screenshot(console_ ? console_screen_ : screen, std::time(nullptr));
         title_.add_note(name ? "saved " + *name : "the screen could not be saved", Clock::now());
     }
 
@@ -183,7 +203,7 @@ private:
 
     // Closing the window ends the program at once, whatever it is doing.
     [[noreturn]] void quit() {
-        shell_.kill();
+        if (console_) console_->hang_up();
         display_.close();
         std::exit(0);
     }
@@ -195,9 +215,11 @@ private:
     FrameTimer frames_;
     WindowTitle title_;
     std::string shown_title_;
-    ShellCommand shell_;
-    uint32_t shell_ended_ = 0;
-    bool text_mode_ = false;
+    std::optional<textmode::TextSession> console_;  // in text mode
+    bool command_running_ = false;
+    bool cursor_shown_ = false;
+    IndexedPicture console_picture_;
+    Screen console_screen_{};
 };
 
 }  // namespace
