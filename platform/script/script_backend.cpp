@@ -150,6 +150,7 @@ public:
         if (outcome == Outcome::kScriptUsedUp) give_up(target);
         int status = -1;
         console_->finished(status);
+        transcribe_console();
         return status;
     }
 
@@ -157,7 +158,8 @@ public:
 
     std::time_t calendar_time() override { return static_cast<std::time_t>(clock_); }
 
-    // OUTDIR/transcript.txt: all console text, each cprintf on a line of its own.
+    // OUTDIR/transcript.txt: all console text, each cprintf on a line of
+    // its own, and the text console's rows as each command left them.
     void text_written(std::string_view text) override {
         if (!transcript_) transcript_.reset(std::fopen((out_dir_ + "/transcript.txt").c_str(), "w"));
         if (!transcript_) fail("cannot write " + out_dir_ + "/transcript.txt");
@@ -229,6 +231,14 @@ private:
         write_shot("last", target.picture());
         target.abandon();
         std::exit(kScriptUsedUp);
+    }
+
+    void transcribe_console() {
+        const textmode::Terminal& terminal = console_->terminal();
+        for (int row = 0; row < textmode::kRows; ++row) {
+            const std::string text = terminal.row_text(row);
+            if (!text.empty()) text_written(text);
+        }
     }
 
     void write_shot(const std::string& name, const IndexedPicture& picture) {

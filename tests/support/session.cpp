@@ -41,12 +41,15 @@ std::string Session::file(const std::string& name) const {
     return text.str();
 }
 
-Session run_session(const std::string& script, const std::vector<std::pair<std::string, std::string>>& files) {
+Session run_session(const std::string& script, const std::vector<std::pair<std::string, std::string>>& files,
+                    const std::string& path) {
     Session session;
     session.dir = new_folder();
     for (const auto& [name, content] : files) write_file(session.dir / name, content);
     write_file(session.dir / "keys.script", script);
-    const std::string command = "cd '" + session.dir.string() + "' && '" MERVO_SCRIPTED "' keys.script . < /dev/null";
+    const std::string env = path.empty() ? "" : "PATH='" + path + "' ";
+    const std::string command =
+        "cd '" + session.dir.string() + "' && " + env + "'" MERVO_SCRIPTED "' keys.script . < /dev/null";
     const int raw = std::system(command.c_str());
     session.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     return session;

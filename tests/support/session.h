@@ -19,6 +19,8 @@ struct Session {
 };
 
 // Writes `files` (name, content) into a new working folder, then runs the
-// script there. The script's text is as mervo-scripted reads it.
+// script there. The script's text is as mervo-scripted reads it; `path`,
+// when given, is the PATH that the program and its commands see.
 Session run_session(const std::string& script,
-                    const std::vector<std::pair<std::string, std::string>>& files = {});
+                    const std::vector<std::pair<std::string, std::string>>& files = {},
+                    const std::string& path = "");

@@ -1,0 +1,78 @@
+// C)reate: the editor on the text console, and the main screen after it.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/support/reference.h"
+#include "tests/support/screen_reader.h"
+#include "tests/support/session.h"
+
+namespace {
+
+constexpr int kScriptUsedUp = 3;
+
+// The console's text row `row` (from 1) of a shot: 80 × 25 cells of 8 × 16
+// pixels, centred on the 480 lines of the screen.
+std::string console_row(const platform::IndexedPicture& shot, int row) {
+    std::string text;
+    for (int col = 0; col < 80; ++col) {
+        // Light grey text on black: read the cell as white on black.
+        platform::IndexedPicture cell;
+        cell.width = 8;
+        cell.height = 16;
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 8; ++x)
+                cell.pixels.push_back(shot.at(col * 8 + x, 40 + (row - 1) * 16 + y) == 7 ? 15 : 0);
+        text += console_text(cell, 1, 1, 1);
+    }
+    return text.substr(0, text.find_last_not_of(' ') + 1);
+}
+
+const std::string kGliderLines[] = {"2", "00102", "00012", "01112"};
+
+std::string typed_glider() {
+    std::string keys;
+    for (const std::string& line : kGliderLines) keys += line + "{Enter}";
+    return keys;
+}
+
+TEST(Create, EdWritesAPatternThatTheNextRunLoads) {
+    const std::string classic = "S3 4 3 3 3 3 3 3 3 3 3 3 3 3 3 3 3 3{Enter}";
+    const Session s = run_session("xCa{Enter}" + typed_glider() + ".{Enter}w glider.txt{Enter}{shot ed}q{Enter}" +
+                                  "{shot back}" + classic + "Fglider.txt{Enter}4{Enter}{shot glider}");
+    EXPECT_EQ(s.status, kScriptUsedUp);
+    EXPECT_EQ(s.file("glider.txt"), "2\n00102\n00012\n01112\n");
+
+    const auto ed = s.shot("ed");
+    EXPECT_TRUE(matches_reference(ed, "ed-console"));
+    EXPECT_EQ(console_row(ed, 1), "a");
+    EXPECT_EQ(console_row(ed, 7), "w glider.txt");
+    EXPECT_EQ(console_row(ed, 8), "20");  // ed's count of the bytes written
+
+    // Back on the main screen: frame, title bar and menu bar, and the
+    // message box band without its outline.
+    const auto back = s.shot("back");
+    EXPECT_EQ(back.at(0, 300), 15);
+    EXPECT_EQ(back.at(620, 10), 2);
+    EXPECT_EQ(back.at(620, 30), 5);
+    for (int y = 41; y <= 71; ++y) ASSERT_EQ(back.at(300, y), 0) << y;
+    EXPECT_EQ(back.palette[0], platform::kStandardPalette[1]);
+
+    EXPECT_TRUE(matches_reference(s.shot("glider"), "glider-after-four"));
+}
+
+TEST(Create, WithNoEditorTheShellsComplaintShowsAndTheMenuComesBack) {
+    const Session s = run_session("xC{shot menu}", {}, "/nonexistent");
+    EXPECT_EQ(s.status, kScriptUsedUp);
+    // The transcript holds the console's rows as the command left them.
+    EXPECT_NE(s.file("transcript.txt").find("ed: not found"), std::string::npos) << s.file("transcript.txt");
+    const auto menu = s.shot("menu");
+    EXPECT_EQ(menu.at(620, 10), 2);  // the main screen is back
+    for (int y = 41; y <= 71; ++y) ASSERT_EQ(menu.at(300, y), 0) << y;
+    for (int y = 72; y <= 468; ++y)
+        for (int x = 2; x < 638; ++x) ASSERT_EQ(menu.at(x, y), 0) << x << "," << y;  // the world is empty
+}
+
+}  // namespace
