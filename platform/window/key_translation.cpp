@@ -1,7 +1,7 @@
 #include "platform/window/key_translation.h"
 
-#include "platform/scan_codes.h"
 #include "platform/cp437.h"
+#include "platform/scan_codes.h"
 #include "platform/window/utf8.h"
 
 namespace platform::window {
