@@ -11,6 +11,7 @@
 #include "source/random_source.h"
 #include "tests/support/reference.h"
 #include "tests/support/screen_reader.h"
+#include "tests/support/screen_view.h"
 #include "tests/support/session.h"
 
 namespace {
@@ -50,25 +51,6 @@ std::string status_line(int gen, int passes_left) {
     return line;
 }
 
-// What the message box says on text row 4, without trailing blanks.
-std::string message(const platform::IndexedPicture& screen) {
-    std::string text = console_text(screen, 4, 2, 79);  // column 80 holds the box's right edge
-    return text.substr(0, text.find_last_not_of(' ') + 1);
-}
-
-// The cell at (row, col) as the screen shows it: 14 live, 4 dead, or what
-// else lies there.
-int cell(const platform::IndexedPicture& screen, int row, int col) { return screen.at(4 + 7 * col, 72 + 4 * row); }
-
-// Live cells of the visible part of the cell area.
-std::vector<std::pair<int, int>> live_cells(const platform::IndexedPicture& screen) {
-    std::vector<std::pair<int, int>> live;
-    for (int r = 0; r < 100; ++r)
-        for (int c = 0; c <= 90; ++c)
-            if (cell(screen, r, c) == 14) live.emplace_back(r, c);
-    return live;
-}
-
 TEST(Session, StartUpReachesTheWaitingMenu) {
     const Session s = run_session("{shot title}" + kToMenu + "{shot menu}");
     EXPECT_EQ(s.status, kScriptUsedUp);
@@ -82,7 +64,7 @@ TEST(Session, RandomRunOfTenPassesDrawsElevenGenerations) {
     const auto lines = status_lines(s);
     ASSERT_EQ(lines.size(), 11u);
     for (int k = 0; k <= 10; ++k) EXPECT_EQ(lines[k], status_line(k, 10 - k));
-    EXPECT_EQ(message(s.shot("after")), "");  // painted empty after the run
+    EXPECT_EQ(message_text(s.shot("after")), "");  // painted empty after the run
 
     // The screen keeps the tenth generation of the soup that the clock's
     // seed gives, after the intro animation's 2,475 draws.
@@ -97,7 +79,7 @@ TEST(Session, RandomRunOfTenPassesDrawsElevenGenerations) {
     }
     const auto shown = s.shot("after");
     for (int r = 0; r < 100; ++r)
-        for (int c = 0; c <= 90; ++c) ASSERT_EQ(cell(shown, r, c), world->critters[r][c] ? 14 : 4) << r << "," << c;
+        for (int c = 0; c <= 90; ++c) ASSERT_EQ(cell_colour(shown, r, c), world->critters[r][c] ? 14 : 4) << r << "," << c;
 }
 
 TEST(Session, RunsStopWhenTheWorldStandsStillOrDies) {
@@ -222,7 +204,7 @@ TEST(Session, SetupOnOneLineRulesTheNextRun) {
                                           "{Enter}{shot after}",
                                       {{"p.txt", c.pattern}});
         EXPECT_EQ(s.status, kScriptUsedUp) << c.name;
-        EXPECT_EQ(message(s.shot("menu")), "") << c.name;
+        EXPECT_EQ(message_text(s.shot("menu")), "") << c.name;
         if (!c.shown.empty()) EXPECT_EQ(live_cells(s.shot("after")), c.shown) << c.name;
         else EXPECT_NE(live_cells(s.shot("after")), cases[1].shown) << c.name;
     }
@@ -237,11 +219,11 @@ TEST(Session, SetupPromptsInTurnAndAFailedAnswerWaitsAtTheNextStep) {
                                       "Fp.txt{Enter}6{Enter}{shot after}",
                                   {{"p.txt", pattern}});
     EXPECT_EQ(s.status, kScriptUsedUp);
-    EXPECT_EQ(message(s.shot("step1")), "Enter for live cell condition #1 \xFE\xFE\xFE>");
-    EXPECT_EQ(message(s.shot("step6")), "Enter for live cell condition #6 \xFE\xFE\xFE>");
+    EXPECT_EQ(message_text(s.shot("step1")), "Enter for live cell condition #1 \xFE\xFE\xFE>");
+    EXPECT_EQ(message_text(s.shot("step6")), "Enter for live cell condition #6 \xFE\xFE\xFE>");
     const auto shown = s.shot("after");
-    EXPECT_EQ(cell(shown, 1, 9), 14);  // the lone cell survived six generations
-    EXPECT_EQ(cell(shown, 2, 2), 14);  // the blinker's centre
+    EXPECT_EQ(cell_colour(shown, 1, 9), 14);  // the lone cell survived six generations
+    EXPECT_EQ(cell_colour(shown, 2, 2), 14);  // the blinker's centre
 }
 
 TEST(Session, NineteenthValueAnswersTheNextPassesPrompt) {
@@ -282,9 +264,9 @@ TEST(Session, BorderCellsAreDrawnInEveryGenerationAndNeverComputed) {
     const auto lines = status_lines(s);
     EXPECT_EQ(lines.size(), 4u);
     const auto shown = s.shot("after");
-    EXPECT_EQ(cell(shown, 0, 0), 14);
-    EXPECT_EQ(cell(shown, 0, 1), 4);
-    EXPECT_EQ(cell(shown, 0, 2), 14);
+    EXPECT_EQ(cell_colour(shown, 0, 0), 14);
+    EXPECT_EQ(cell_colour(shown, 0, 1), 4);
+    EXPECT_EQ(cell_colour(shown, 0, 2), 14);
 }
 
 TEST(Session, NameWithLeadingBlanksAndAnEmptyLine) {
@@ -306,7 +288,7 @@ TEST(Session, UnreadableFileShowsWhyAndWaitsThenAsksForPasses) {
         const Session s = run_session(kToMenu + "F" + c.typed + "{Enter}{shot why}x{shot passes}5{Enter}{shot after}",
                                           {{"sub/.keep", ""}});
         EXPECT_EQ(s.status, kScriptUsedUp) << c.name;
-        EXPECT_EQ(message(s.shot("why")), c.shown) << c.name;
+        EXPECT_EQ(message_text(s.shot("why")), c.shown) << c.name;
         EXPECT_EQ(graphics_text(s.shot("passes"), 2, 50, 30), "Enter Number of passes \xFE\xFE\xFE\xFE\xFE> ")
             << c.name;
         // The grid stayed empty: nothing was drawn, and the prompt with the
