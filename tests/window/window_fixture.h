@@ -1,0 +1,47 @@
+#pragma once
+// What every test of a program in a window starts from: a folder and an X
+// server of the test's own, the program started there, its window found,
+// and all of it gone when the test is over.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/png.h"
+#include "tests/window/child_process.h"
+#include "tests/window/picture_difference.h"
+#include "tests/window/test_window.h"
+#include "tests/window/xvfb_server.h"
+
+class WindowFixture : public testing::Test {
+protected:
+    static constexpr std::chrono::seconds kPatience{15};
+
+    void TearDown() override;
+
+    // The folder, emptied, and the server on a screen of `screen_size`.
+    void start_server(const std::string& screen_size);
+    // Starts `argv` in the folder with DISPLAY set to the server.
+    void launch(const std::vector<std::string>& argv);
+    // Finds the program's window; the test fails when it does not come.
+    void find_window();
+
+    // Takes screenshots until `why_not` finds nothing wrong with one
+    // (returns empty) or kPatience is over; then the last reason fails the
+    // test.
+    void expect_seen(const std::function<std::string(const RgbImage&)>& why_not) const;
+    // The window shows `picture` at `where`, within kPatience.
+    void expect_shown(const platform::IndexedPicture& picture, Placement where = {}) const;
+    // The program ends within kPatience, with exit status `status`.
+    void expect_exit(int status);
+
+    std::filesystem::path folder_;
+    std::unique_ptr<XvfbServer> server_;
+    std::unique_ptr<ChildProcess> program_;
+    std::optional<TestWindow> window_;
+};
