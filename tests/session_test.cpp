@@ -2,13 +2,11 @@
 // clock fixed, judged by what the screen shows and how the process ends.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "source/mervo.h"
-#include "source/random_source.h"
+#include "tests/support/random_run.h"
 #include "tests/support/reference.h"
 #include "tests/support/screen_reader.h"
 #include "tests/support/screen_view.h"
@@ -66,20 +64,9 @@ TEST(Session, RandomRunOfTenPassesDrawsElevenGenerations) {
     for (int k = 0; k <= 10; ++k) EXPECT_EQ(lines[k], status_line(k, 10 - k));
     EXPECT_EQ(message_text(s.shot("after")), "");  // painted empty after the run
 
-    // The screen keeps the tenth generation of the soup that the clock's
-    // seed gives, after the intro animation's 2,475 draws.
-    random_source().seed(0);
-    for (int i = 0; i < 2475; ++i) random_source().draw();
-    auto world = std::make_unique<LiFe>();
-    world->get_life();
-    world->IMPREGNATE();
-    for (int k = 0; k < 10; ++k) {
-        world->TEST_TUBE();
-        world->IMPREGNATE();
-    }
-    const auto shown = s.shot("after");
-    for (int r = 0; r < 100; ++r)
-        for (int c = 0; c <= 90; ++c) ASSERT_EQ(cell_colour(shown, r, c), world->critters[r][c] ? 14 : 4) << r << "," << c;
+    // The screen keeps the tenth generation of the soup that the fixed
+    // clock's seed, 0, gives.
+    EXPECT_EQ(cells_difference(s.shot("after"), *random_run(0, 10)), "");
 }
 
 TEST(Session, RunsStopWhenTheWorldStandsStillOrDies) {

@@ -4,7 +4,8 @@
 
 #include "platform/screen.h"
 
-std::string picture_difference(const RgbImage& shot, const platform::IndexedPicture& picture, Placement where) {
+std::string picture_difference(const RgbImage& shot, const platform::IndexedPicture& picture, Placement where,
+                               std::optional<Area> only) {
     if (shot.width == 0) return "no screenshot";
     long differing = 0;
     std::string first;
@@ -12,6 +13,8 @@ std::string picture_difference(const RgbImage& shot, const platform::IndexedPict
         for (int x = 0; x < shot.width; ++x) {
             const int px = (x - where.left) / where.scale, py = (y - where.top) / where.scale;
             const bool inside = x >= where.left && y >= where.top && px < picture.width && py < picture.height;
+            if (only && !(inside && px >= only->left && px <= only->right && py >= only->top && py <= only->bottom))
+                continue;
             const uint32_t expected = inside ? picture.palette[picture.at(px, py)] & 0xFFFFFF : 0;
             if (shot.at(x, y) == expected) continue;
             if (differing++ == 0) {

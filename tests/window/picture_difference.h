@@ -1,7 +1,9 @@
 #pragma once
 // Screenshots of the window held against the framebuffer's pictures: the
 // picture is shown integer-scaled at a placement, on black all around.
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/png.h"
 #include "tests/window/test_window.h"
@@ -10,9 +12,16 @@ struct Placement {
     int left = 0, top = 0, scale = 1;
 };
 
+// A rectangle of the picture, its edges included.
+struct Area {
+    int left, top, right, bottom;
+};
+
 // Empty when `shot` shows `picture` through its palette at `where`, on
-// black all around; else how they differ.
-std::string picture_difference(const RgbImage& shot, const platform::IndexedPicture& picture, Placement where);
+// black all around; else how they differ. With `only`, nothing but that
+// area of the picture is looked at.
+std::string picture_difference(const RgbImage& shot, const platform::IndexedPicture& picture, Placement where,
+                               std::optional<Area> only = std::nullopt);
 
 // The 640 × 480 picture that `shot` shows at `where`, read back into
 // indices of `palette`: each pixel the first index of its colour, 255

@@ -26,6 +26,13 @@ constexpr size_t kState = 3 - 3, kParent = 4 - 3, kUserTime = 14 - 3, kSystemTim
 
 }  // namespace
 
+std::string command_name(pid_t pid) {
+    std::ifstream comm("/proc/" + std::to_string(pid) + "/comm");
+    std::string name;
+    std::getline(comm, name);
+    return name;
+}
+
 long cpu_ticks(pid_t pid) {
     const auto fields = stat_fields(pid);
     if (fields.size() <= kSystemTime) return 0;

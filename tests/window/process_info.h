@@ -2,7 +2,11 @@
 // What /proc tells of a process that a test watches.
 #include <sys/types.h>
 
+#include <string>
 #include <vector>
+
+// Its command's name, as /proc/PID/comm gives it; empty when it is gone.
+std::string command_name(pid_t pid);
 
 // CPU time it has used, user and system, in clock ticks (_SC_CLK_TCK).
 long cpu_ticks(pid_t pid);

@@ -72,6 +72,12 @@ void TestWindow::press(const std::string& keys) const {
     server_->run(kTimeLimit + std::string("xdotool windowfocus --sync ") + id_ + " key --delay 30 " + keys);
 }
 
+void TestWindow::type(const std::string& text) const {
+    std::string quoted = "'";
+    for (const char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    server_->run(kTimeLimit + std::string("xdotool windowfocus --sync ") + id_ + " type --delay 30 " + quoted + "'");
+}
+
 void TestWindow::close() const {
     Display* display = XOpenDisplay(server_->display().c_str());
     if (!display) return;

@@ -35,6 +35,8 @@ public:
     // Focuses the window and presses `keys`, xdotool key names apart by
     // spaces, e.g. "q ctrl+c Return".
     void press(const std::string& keys) const;
+    // Focuses the window and types `text` as a person would, key by key.
+    void type(const std::string& text) const;
     // What a window manager's close button does: WM_DELETE_WINDOW.
     void close() const;
 

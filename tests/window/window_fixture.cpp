@@ -63,8 +63,9 @@ void WindowFixture::expect_seen(const std::function<std::string(const RgbImage&)
     ADD_FAILURE() << why;
 }
 
-void WindowFixture::expect_shown(const platform::IndexedPicture& picture, Placement where) const {
-    expect_seen([&](const RgbImage& shot) { return picture_difference(shot, picture, where); });
+void WindowFixture::expect_shown(const platform::IndexedPicture& picture, Placement where,
+                                 std::optional<Area> only) const {
+    expect_seen([&](const RgbImage& shot) { return picture_difference(shot, picture, where, only); });
 }
 
 void WindowFixture::expect_exit(int status) {

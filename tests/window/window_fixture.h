@@ -19,9 +19,11 @@
 #include "tests/window/xvfb_server.h"
 
 class WindowFixture : public testing::Test {
-protected:
+public:
+    // How long anything a test waits for may take.
     static constexpr std::chrono::seconds kPatience{15};
 
+protected:
     void TearDown() override;
 
     // The folder, emptied, and the server on a screen of `screen_size`.
@@ -35,8 +37,10 @@ protected:
     // (returns empty) or kPatience is over; then the last reason fails the
     // test.
     void expect_seen(const std::function<std::string(const RgbImage&)>& why_not) const;
-    // The window shows `picture` at `where`, within kPatience.
-    void expect_shown(const platform::IndexedPicture& picture, Placement where = {}) const;
+    // The window shows `picture` at `where` (with `only`: that area of
+    // it), within kPatience.
+    void expect_shown(const platform::IndexedPicture& picture, Placement where = {},
+                      std::optional<Area> only = std::nullopt) const;
     // The program ends within kPatience, with exit status `status`.
     void expect_exit(int status);
 

@@ -1,0 +1,159 @@
+// The shipped program in its window, worked as a user works it: keys typed
+// into the window, screenshots held against the framebuffer's reference
+// pictures and against what the program is known to draw, exit statuses.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "tests/support/random_run.h"
+#include "tests/support/screen_view.h"
+#include "tests/support/session.h"
+#include "tests/window/mervo_window.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+std::string sample_pattern(const std::string& name) {
+    std::ifstream in(fs::path(MERVO_PATTERN_DIR) / name, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// A status line of a run that is still going, as " Generation # ...".
+bool shows_a_run(const platform::IndexedPicture& screen) {
+    return message_text(screen).rfind(" Generation #", 0) == 0;
+}
+
+// Painted empty, as a run leaves it when it is over.
+std::string message_box_not_empty(const platform::IndexedPicture& screen) {
+    return message_text(screen).empty() && !shows_passes_prompt(screen)
+               ? ""
+               : "the message box says \"" + message_text(screen) + "\"";
+}
+
+TEST_F(MervoWindow, StartsThroughTheTitlePanelToTheMenu) {
+    ASSERT_NO_FATAL_FAILURE(start_mervo());
+    expect_title_panel();
+    window_->press("x");
+    expect_main_screen();
+}
+
+TEST_F(MervoWindow, RandomRunEndsOnItsLastGeneration) {
+    ASSERT_NO_FATAL_FAILURE(start_mervo());
+    to_menu();
+    window_->press("r");
+    expect_passes_prompt();
+    window_->type("10");
+    window_->press("Return");
+    // The soup came from the calendar second at which the program started.
+    expect_screen([&](const platform::IndexedPicture& screen) {
+        if (const std::string why = message_box_not_empty(screen); !why.empty()) return why;
+        std::string why;
+        for (std::time_t second = started_; second <= shown_; ++second) {
+            why = cells_difference(screen, *random_run(static_cast<uint16_t>(second & 0xFFFF), 10));
+            if (why.empty()) return why;
+        }
+        return "no seed of the start-up seconds gives the screen: " + why;
+    });
+}
+
+TEST_F(MervoWindow, SetupOnOneLineLetsAGliderFromAFileTravel) {
+    const std::string glider = sample_pattern("glider.txt");
+    const std::string classic_rule = "3 4 3 3 3 3 3 3 3 3 3 3 3 3 3 3 3 3";
+    ASSERT_NO_FATAL_FAILURE(start_mervo({{"glider.txt", glider}}));
+    to_menu();
+    window_->type("S" + classic_rule);
+    window_->press("Return");
+    window_->type("Fglider.txt");
+    window_->press("Return");
+    expect_passes_prompt();
+    window_->type("4");
+    window_->press("Return");
+
+    // The same keys, headless: the screen that the run ends on.
+    const Session headless = run_session("xS" + classic_rule + "{Enter}Fglider.txt{Enter}4{Enter}", {{"glider.txt", glider}});
+    const platform::IndexedPicture ended = headless.shot("last");
+    // The glider moved one cell down and one right in its four generations.
+    ASSERT_EQ(live_cells(ended), (CellList{{6, 7}, {7, 8}, {8, 6}, {8, 7}, {8, 8}}));
+    expect_shown(ended);
+}
+
+TEST_F(MervoWindow, ExitShowsTheCreditsAndEndsWithStatusZero) {
+    ASSERT_NO_FATAL_FAILURE(start_mervo());
+    to_menu();
+    window_->press("e");
+    expect_credits_panel();
+    window_->press("x");
+    expect_exit(0);
+}
+
+TEST_F(MervoWindow, AKeyPressedDuringARunIsTheNextCommand) {
+    ASSERT_NO_FATAL_FAILURE(start_mervo());
+    to_menu();
+    window_->press("r");
+    expect_passes_prompt();
+    window_->type("300");
+    window_->press("Return");
+    window_->press("e");
+    static const auto palette = reference_picture("main-screen").palette;
+    EXPECT_TRUE(shows_a_run(picture_in(window_->screenshot(), {}, palette))) << "the run was over before the key";
+    expect_credits_panel();
+    window_->press("x");
+    expect_exit(0);
+}
+
+TEST_F(MervoWindow, CtrlF5SavesTheFramebufferAsAPicture) {
+    ASSERT_NO_FATAL_FAILURE(start_mervo());
+    to_menu();
+    window_->press("ctrl+F5");
+    std::vector<fs::path> saved;
+    for (const auto deadline = std::chrono::steady_clock::now() + kPatience;
+         saved.empty() && std::chrono::steady_clock::now() < deadline; std::this_thread::sleep_for(50ms))
+        for (const auto& entry : fs::directory_iterator(folder_))
+            if (entry.path().extension() == ".png") saved.push_back(entry.path());
+    ASSERT_EQ(saved.size(), 1u);
+    platform::IndexedPicture picture;
+    ASSERT_TRUE(platform::read_png(saved[0].string(), picture));
+    const auto menu = reference_picture("main-screen");
+    EXPECT_EQ(picture.pixels, menu.pixels);
+    EXPECT_EQ(picture.palette, menu.palette);
+    // The key is the window's: the menu still waits for a command.
+    expect_main_screen();
+}
+
+TEST_F(MervoWindow, AltEnterTogglesFullScreenAndBack) {
+    ASSERT_NO_FATAL_FAILURE(start_mervo({}, true));
+    to_menu();
+    window_->press("alt+Return");
+    expect_seen([&](const RgbImage&) {
+        return window_->size() == WindowSize{1024, 768} ? "" : "the window is not full screen";
+    });
+    // Centred on black; the Enter is the window's, not a R)andom command.
+    expect_shown(reference_picture("main-screen"), {192, 144, 1});
+    window_->press("alt+Return");
+    expect_seen([&](const RgbImage&) {
+        return window_->size() == WindowSize{640, 480} ? "" : "the window is still full screen";
+    });
+    expect_main_screen();
+}
+
+TEST(MervoWithoutADisplay, TellsTheGraphicsErrorAndEndsWithStatusOne) {
+    ChildProcess mervo({.argv = {MERVO_BINARY}, .environment = {{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}}});
+    EXPECT_EQ(mervo.read_line(WindowFixture::kPatience), "Graphics error: Graphics hardware not detected");
+    // The prompt stays on its line, and with no terminal to read a key
+    // from, the program halts at once.
+    EXPECT_EQ(mervo.read_line(WindowFixture::kPatience), std::nullopt);
+    EXPECT_EQ(mervo.unread_output(), "Press any key to halt:");
+    const auto status = mervo.wait(WindowFixture::kPatience);
+    ASSERT_TRUE(status) << "the program did not end";
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << "wait status " << *status;
+}
+
+}  // namespace
