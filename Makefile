@@ -14,6 +14,7 @@ test: build
 
 bench: build
 	./$(BUILD)/bench/mervo-bench
+	./$(BUILD)/bench/pace/mervo-pace-bench
 
 # The README's pictures, made afresh by the program itself.
 docs: build

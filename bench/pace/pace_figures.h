@@ -1,0 +1,25 @@
+#pragma once
+// What one measuring of the program's pace found, and the table it prints.
+#include <cstdio>
+#include <optional>
+#include <string>
+
+struct GenerationsSeen {
+    int seen;                // different generation numbers read off the frames
+    int drawn;               // generations the run drew
+    int frames_box_cleared;  // frames caught between two status lines, the box cleared
+    int frames_unread;       // frames that came and went before they could be read
+};
+
+struct PaceFigures {
+    bool program_ran = false;  // its window came and showed something
+    std::optional<double> start_to_first_frame_seconds;
+    std::optional<double> intro_seconds;
+    std::optional<double> generations_per_second;
+    std::optional<double> frames_per_second;
+    std::optional<GenerationsSeen> generations_seen;
+    std::optional<double> waiting_cpu_percent;
+    std::string note;  // why measuring stopped short, or what to know of a figure
+};
+
+void print_pace_table(const PaceFigures& figures, std::FILE* out);

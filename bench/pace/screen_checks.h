@@ -1,0 +1,11 @@
+#pragma once
+// What a read of the window shows, held against the program's pictures.
+#include "bench/pace/window_pixels.h"
+#include "platform/png.h"
+
+// Anything other than the black the window maps with.
+bool shows_anything(const RgbImage& shot);
+
+// `shot`, read from `area` of the window, shows that area of `picture`,
+// pixel for pixel through its palette.
+bool shows_area_of(const RgbImage& shot, const platform::IndexedPicture& picture, WindowRect area);
