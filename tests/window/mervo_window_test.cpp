@@ -26,11 +26,6 @@ std::string sample_pattern(const std::string& name) {
     return text.str();
 }
 
-// A status line of a run that is still going, as " Generation # ...".
-bool shows_a_run(const platform::IndexedPicture& screen) {
-    return message_text(screen).rfind(" Generation #", 0) == 0;
-}
-
 // Painted empty, as a run leaves it when it is over.
 std::string message_box_not_empty(const platform::IndexedPicture& screen) {
     return message_text(screen).empty() && !shows_passes_prompt(screen)
@@ -102,8 +97,8 @@ TEST_F(MervoWindow, AKeyPressedDuringARunIsTheNextCommand) {
     window_->type("300");
     window_->press("Return");
     window_->press("e");
-    static const auto palette = reference_picture("main-screen").palette;
-    EXPECT_TRUE(shows_a_run(picture_in(window_->screenshot(), {}, palette))) << "the run was over before the key";
+    // A status line after the key: the run still went on when it came.
+    expect_message(" Generation #");
     expect_credits_panel();
     window_->press("x");
     expect_exit(0);
