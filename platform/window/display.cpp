@@ -27,8 +27,11 @@ bool Display::open(const std::string& title) {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (SDL_Init(SDL_INIT_VIDEO) == 0 && !shows_nothing(SDL_GetCurrentVideoDriver())) {
         const int scale = scale_on_desktop();
+        // Hidden until the renderer is there: making one may make SDL
+        // replace the window with another, which would flash on screen.
         window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth * scale,
-                                   kScreenHeight * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                   kScreenHeight * scale,
+                                   SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     }
     if (window_) {
         SDL_SetWindowMinimumSize(window_, kScreenWidth, kScreenHeight);
@@ -43,6 +46,7 @@ bool Display::open(const std::string& title) {
         return false;
     }
     SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
+    SDL_ShowWindow(window_);
     return true;
 }
 

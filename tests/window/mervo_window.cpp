@@ -29,7 +29,6 @@ void MervoWindow::start_mervo(const std::vector<std::pair<std::string, std::stri
     started_ = std::time(nullptr);
     launch({MERVO_BINARY});
     ASSERT_NO_FATAL_FAILURE(find_window());
-    shown_ = std::time(nullptr);
 }
 
 void MervoWindow::expect_screen(const std::function<std::string(const platform::IndexedPicture&)>& why_not) const {

@@ -34,9 +34,9 @@ public:
     void to_menu() const;
 
 protected:
-    // The calendar seconds between which the program started, and so took
-    // the seed of its random soups.
-    std::time_t started_ = 0, shown_ = 0;
+    // The calendar second before the program started; the seed of its
+    // random soups comes from a second after it.
+    std::time_t started_ = 0;
     std::unique_ptr<WindowManager> manager_;
 };
 

@@ -43,15 +43,16 @@ TEST_F(MervoWindow, StartsThroughTheTitlePanelToTheMenu) {
 TEST_F(MervoWindow, RandomRunEndsOnItsLastGeneration) {
     ASSERT_NO_FATAL_FAILURE(start_mervo());
     to_menu();
+    // The intro took the seed as it began: at the latest, now.
+    const std::time_t intro_over = std::time(nullptr);
     window_->press("r");
     expect_passes_prompt();
     window_->type("10");
     window_->press("Return");
-    // The soup came from the calendar second at which the program started.
     expect_screen([&](const platform::IndexedPicture& screen) {
         if (const std::string why = message_box_not_empty(screen); !why.empty()) return why;
         std::string why;
-        for (std::time_t second = started_; second <= shown_; ++second) {
+        for (std::time_t second = started_; second <= intro_over; ++second) {
             why = cells_difference(screen, *random_run(static_cast<uint16_t>(second & 0xFFFF), 10));
             if (why.empty()) return why;
         }

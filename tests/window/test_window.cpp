@@ -43,7 +43,7 @@ RgbImage read_ppm(const std::string& ppm) {
 std::optional<TestWindow> TestWindow::find(const XvfbServer& server, std::chrono::milliseconds patience) {
     const auto deadline = std::chrono::steady_clock::now() + patience;
     do {
-        std::istringstream ids(server.run("xdotool search --name '^Life Simulation Program' 2>/dev/null"));
+        std::istringstream ids(server.run("xdotool search --onlyvisible --name '^Life Simulation Program' 2>/dev/null"));
         if (std::string id; ids >> id) return TestWindow(server, id);
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     } while (std::chrono::steady_clock::now() < deadline);

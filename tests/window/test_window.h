@@ -24,8 +24,8 @@ struct WindowSize {
 
 class TestWindow {
 public:
-    // The window whose title starts with "Life Simulation Program", once
-    // it is there; nothing when it does not come within `patience`.
+    // The shown window whose title starts with "Life Simulation Program",
+    // once it is there; nothing when it does not come within `patience`.
     static std::optional<TestWindow> find(const XvfbServer& server, std::chrono::milliseconds patience);
 
     WindowSize size() const;
