@@ -37,16 +37,6 @@ constexpr WindowRect kTitlePanel{.left = 50, .top = 190, .width = 540, .height =
 
 double seconds(Clock::duration span) { return std::chrono::duration<double>(span).count(); }
 
-// "600" as xdotool key names: "6 0 0".
-std::string keys_for(const std::string& text) {
-    std::string keys;
-    for (const char c : text) {
-        if (!keys.empty()) keys += ' ';
-        keys += c;
-    }
-    return keys;
-}
-
 class PaceSession {
 public:
     explicit PaceSession(const ReferencePictures& references) : references_(references) {}
@@ -103,7 +93,7 @@ private:
         if (!box_shows([](const MessageBoxView& box) { return box.passes_prompt; }))
             return stop("R gave no passes prompt");
         const std::string passes = std::to_string(kPasses);
-        window_->press(keys_for(passes));
+        window_->type(passes);
         if (!box_shows([&](const MessageBoxView& box) { return box.text.ends_with(passes); }))
             return stop("the pass count typed did not show at the prompt");
         return true;

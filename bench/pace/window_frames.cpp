@@ -82,12 +82,6 @@ int WindowFrames::take_events() {
         if (event.type == damage_event_base_ + XDamageNotify) {
             // One request may damage several rectangles; the last one ends it.
             if (!reinterpret_cast<const XDamageNotifyEvent&>(event).more) ++frames;
-        } else if (event.type == DestroyNotify && event.xdestroywindow.window == window_) {
-            // Its damage object went with it. The one that replaces it may
-            // be mapped already.
-            window_ = 0;
-            damage_ = 0;
-            watch_titled_window();
         } else if (event.type == MapNotify && !window_ && !title_prefix_.empty()) {
             watch_titled_window();
         }

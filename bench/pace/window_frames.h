@@ -28,9 +28,7 @@ public:
     std::string trouble() const;
 
     // Waits for a top-level window titled `title_prefix`… and watches it
-    // from then on, and the one that replaces it if it is destroyed (SDL
-    // makes its window anew for an OpenGL renderer); false when none is
-    // mapped by `deadline`.
+    // from then on; false when none is mapped by `deadline`.
     bool find_window(std::string_view title_prefix, Clock::time_point deadline);
 
     // Frames presented since the last look, at least one, and when they
@@ -61,6 +59,6 @@ private:
     bool has_damage_ = false;
     int damage_event_base_ = 0;
     std::string title_prefix_;
-    Window window_ = 0;  // none while it is not mapped
+    Window window_ = 0;  // none until it is mapped
     Damage damage_ = 0;
 };

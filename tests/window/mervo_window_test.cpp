@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <thread>
 
 #include "tests/support/random_run.h"
 #include "tests/support/screen_view.h"
@@ -17,7 +16,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-using namespace std::chrono_literals;
 
 std::string sample_pattern(const std::string& name) {
     std::ifstream in(fs::path(MERVO_PATTERN_DIR) / name, std::ios::binary);
@@ -109,11 +107,7 @@ TEST_F(MervoWindow, CtrlF5SavesTheFramebufferAsAPicture) {
     ASSERT_NO_FATAL_FAILURE(start_mervo());
     to_menu();
     window_->press("ctrl+F5");
-    std::vector<fs::path> saved;
-    for (const auto deadline = std::chrono::steady_clock::now() + kPatience;
-         saved.empty() && std::chrono::steady_clock::now() < deadline; std::this_thread::sleep_for(50ms))
-        for (const auto& entry : fs::directory_iterator(folder_))
-            if (entry.path().extension() == ".png") saved.push_back(entry.path());
+    const std::vector<fs::path> saved = saved_screenshots();
     ASSERT_EQ(saved.size(), 1u);
     platform::IndexedPicture picture;
     ASSERT_TRUE(platform::read_png(saved[0].string(), picture));

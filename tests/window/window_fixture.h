@@ -41,6 +41,9 @@ protected:
     // it), within kPatience.
     void expect_shown(const platform::IndexedPicture& picture, Placement where = {},
                       std::optional<Area> only = std::nullopt) const;
+    // The screenshots that Ctrl+F5 saved in the folder, once there is one
+    // (empty when none comes within kPatience).
+    std::vector<std::filesystem::path> saved_screenshots() const;
     // The program ends within kPatience, with exit status `status`.
     void expect_exit(int status);
 

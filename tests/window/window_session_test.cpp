@@ -96,11 +96,7 @@ TEST_F(WindowSession, DeliversEachKeyOnceAndKeepsItsOwn) {
 TEST_F(WindowSession, CtrlF5SavesTheScreenAsAPicture) {
     ASSERT_NO_FATAL_FAILURE(start_picture());
     window_->press("ctrl+F5");
-    std::vector<fs::path> saved;
-    for (const auto deadline = std::chrono::steady_clock::now() + kPatience;
-         saved.empty() && std::chrono::steady_clock::now() < deadline; std::this_thread::sleep_for(50ms))
-        for (const auto& entry : fs::directory_iterator(folder_))
-            if (entry.path().filename().string().rfind("mervo-", 0) == 0) saved.push_back(entry.path());
+    const std::vector<fs::path> saved = saved_screenshots();
     ASSERT_EQ(saved.size(), 1u);
     platform::IndexedPicture picture;
     ASSERT_TRUE(platform::read_png(saved[0].string(), picture));
