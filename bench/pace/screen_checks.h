@@ -1,6 +1,6 @@
 #pragma once
 // What a read of the window shows, held against the program's pictures.
-#include "bench/pace/window_pixels.h"
+#include "tests/window/window_pixels.h"
 #include "platform/png.h"
 
 // Anything other than the black the window maps with.

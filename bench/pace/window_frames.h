@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "bench/pace/window_pixels.h"
+#include "tests/window/window_pixels.h"
 
 class WindowFrames {
 public:

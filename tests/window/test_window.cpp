@@ -2,8 +2,11 @@
 
 #include <X11/Xlib.h>
 
+#include <algorithm>
 #include <sstream>
 #include <thread>
+
+#include "tests/window/window_pixels.h"
 
 namespace {
 
@@ -17,26 +20,25 @@ int shell_value(const std::string& shell_lines, const std::string& name) {
     return -1;
 }
 
-// A binary PPM (P6) with 255 as its largest value, as ImageMagick writes it.
-RgbImage read_ppm(const std::string& ppm) {
-    std::istringstream in(ppm);
-    std::string magic;
-    int width = 0, height = 0, largest = 0;
-    in >> magic >> width >> height >> largest;
-    in.get();
-    RgbImage image;
-    if (magic != "P6" || largest != 255 || width <= 0 || height <= 0) return image;
-    const size_t count = static_cast<size_t>(width) * height;
-    const size_t start = static_cast<size_t>(in.tellg());
-    if (ppm.size() < start + 3 * count) return image;
-    image.width = width;
-    image.height = height;
-    image.pixels.resize(count);
-    const auto* rgb = reinterpret_cast<const unsigned char*>(ppm.data() + start);
-    for (size_t i = 0; i < count; ++i)
-        image.pixels[i] = uint32_t{rgb[3 * i]} << 16 | uint32_t{rgb[3 * i + 1]} << 8 | rgb[3 * i + 2];
-    return image;
-}
+// A connection of the test's own to the server, closed when done with.
+// Xlib's default error handler ends the process; a window that is gone or
+// not shown must only make this one request fail.
+class XConnection {
+public:
+    explicit XConnection(const std::string& display) : display_(XOpenDisplay(display.c_str())) {
+        XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+    }
+    ~XConnection() {
+        if (display_) XCloseDisplay(display_);
+    }
+    XConnection(const XConnection&) = delete;
+    XConnection& operator=(const XConnection&) = delete;
+
+    Display* get() const { return display_; }
+
+private:
+    Display* display_;
+};
 
 }  // namespace
 
@@ -66,7 +68,26 @@ std::string TestWindow::title() const {
     return name;
 }
 
-RgbImage TestWindow::screenshot() const { return read_ppm(server_->run("import -window " + id_ + " -depth 8 ppm:-")); }
+// Read straight from the server rather than through a screenshot program:
+// tests take many, and a program started for each would starve the one
+// under test on a busy machine.
+RgbImage TestWindow::screenshot() const {
+    const XConnection connection(server_->display());
+    if (!connection.get()) return {};
+    const Window window = std::stoul(id_);
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(connection.get(), window, &attributes)) return {};
+    // Only the part on the screen can be read, from the window's corner on.
+    int left = 0, top = 0;
+    Window child;
+    if (!XTranslateCoordinates(connection.get(), window, attributes.root, 0, 0, &left, &top, &child) || left < 0 ||
+        top < 0)
+        return {};
+    const int width = std::min(attributes.width, WidthOfScreen(attributes.screen) - left);
+    const int height = std::min(attributes.height, HeightOfScreen(attributes.screen) - top);
+    if (width <= 0 || height <= 0) return {};
+    return read_window_pixels(connection.get(), window, {0, 0, width, height});
+}
 
 void TestWindow::press(const std::string& keys) const {
     server_->run(kTimeLimit + std::string("xdotool windowfocus --sync ") + id_ + " key --delay 30 " + keys);
@@ -79,7 +100,8 @@ void TestWindow::type(const std::string& text) const {
 }
 
 void TestWindow::close() const {
-    Display* display = XOpenDisplay(server_->display().c_str());
+    const XConnection connection(server_->display());
+    Display* display = connection.get();
     if (!display) return;
     XEvent event{};
     event.xclient.type = ClientMessage;
@@ -89,5 +111,4 @@ void TestWindow::close() const {
     event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
     event.xclient.data.l[1] = CurrentTime;
     XSendEvent(display, event.xclient.window, False, NoEventMask, &event);
-    XCloseDisplay(display);
 }

@@ -20,8 +20,9 @@
 
 class WindowFixture : public testing::Test {
 public:
-    // How long anything a test waits for may take.
-    static constexpr std::chrono::seconds kPatience{15};
+    // How long anything a test waits for may take: what takes a second on
+    // an idle machine can take many on a busy one.
+    static constexpr std::chrono::seconds kPatience{60};
 
 protected:
     void TearDown() override;

@@ -1,4 +1,4 @@
-#include "bench/pace/window_pixels.h"
+#include "tests/window/window_pixels.h"
 
 #include <X11/Xutil.h>
 
