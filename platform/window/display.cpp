@@ -14,6 +14,36 @@ bool shows_nothing(const char* video_driver) {
            std::strcmp(video_driver, "dummy") == 0;
 }
 
+// OpenGL drawn by the processor (Mesa's llvmpipe and softpipe, the
+// "Software Rasterizer"), as on a desktop with no graphics driver, in a
+// virtual machine or on Xvfb. Through it a run at 60 frames a second keeps
+// a processor busy; SDL's own software renderer does the same work for a
+// sixth of that.
+bool renders_on_the_processor(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    const auto get_string = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const auto* name = get_string ? reinterpret_cast<const char*>(get_string(kGlRenderer)) : nullptr;
+    if (!name) return false;
+    for (const char* software : {"llvmpipe", "softpipe", "Software Rasterizer"})
+        if (std::strstr(name, software)) return true;
+    return false;
+}
+
+// The renderer SDL picks, unless that draws OpenGL on the processor and the
+// user has not asked for it by SDL_RENDER_DRIVER: then SDL's software one.
+SDL_Renderer* create_renderer(SDL_Window* window) {
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
+    if (!renderer || SDL_GetHint(SDL_HINT_RENDER_DRIVER) || !renders_on_the_processor(renderer)) return renderer;
+    SDL_DestroyRenderer(renderer);
+    // Its frames go to the window as they are, not through OpenGL again.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_Renderer* software = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    return software ? software : SDL_CreateRenderer(window, -1, 0);
+}
+
 int scale_on_desktop() {
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
@@ -35,7 +65,7 @@ bool Display::open(const std::string& title) {
     }
     if (window_) {
         SDL_SetWindowMinimumSize(window_, kScreenWidth, kScreenHeight);
-        renderer_ = SDL_CreateRenderer(window_, -1, 0);
+        renderer_ = create_renderer(window_);
     }
     if (renderer_) {
         texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kScreenWidth,
