@@ -18,6 +18,7 @@ struct PaceFigures {
     std::optional<double> generations_per_second;
     std::optional<double> frames_per_second;
     std::optional<GenerationsSeen> generations_seen;
+    std::optional<double> running_cpu_percent;  // of one processor
     std::optional<double> waiting_cpu_percent;
     std::string note;  // why measuring stopped short, or what to know of a figure
 };

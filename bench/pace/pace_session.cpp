@@ -37,6 +37,10 @@ constexpr WindowRect kTitlePanel{.left = 50, .top = 190, .width = 540, .height =
 
 double seconds(Clock::duration span) { return std::chrono::duration<double>(span).count(); }
 
+// Clock ticks of CPU used over `span_seconds`, as a percentage of one
+// processor.
+double cpu_percent(long ticks, double span_seconds) { return 100.0 * ticks / sysconf(_SC_CLK_TCK) / span_seconds; }
+
 class PaceSession {
 public:
     explicit PaceSession(const ReferencePictures& references) : references_(references) {}
@@ -123,6 +127,7 @@ private:
             Clock::now() + std::chrono::seconds(4 * (kPasses + 1) / kAimedGenerationsPerSecond) + kPatience;
         // Straight to the focused window, without xdotool's focusing and
         // delays: the key is sent a few milliseconds after this time.
+        const long ticks_before = cpu_ticks(program_->pid());
         const auto returned = Clock::now();
         server_->run("xdotool key --delay 0 Return");
         const RunSeen seen = watch_run(*frames_, references_.main_screen.palette, returned, kQuietAfterARun, deadline);
@@ -134,6 +139,7 @@ private:
         const double took = seconds(seen.last_frame - returned);
         figures_.generations_per_second = drawn / took;
         figures_.frames_per_second = seen.frames / took;
+        figures_.running_cpu_percent = cpu_percent(cpu_ticks(program_->pid()) - ticks_before, took);
         figures_.generations_seen = GenerationsSeen{.seen = static_cast<int>(seen.generations.size()),
                                                     .drawn = drawn,
                                                     .frames_box_cleared = seen.frames_box_cleared,
@@ -151,7 +157,7 @@ private:
             stop("the program ended while waiting at the menu");
             return;
         }
-        figures_.waiting_cpu_percent = 100.0 * used / sysconf(_SC_CLK_TCK) / seconds(Clock::now() - from);
+        figures_.waiting_cpu_percent = cpu_percent(used, seconds(Clock::now() - from));
     }
 
     const ReferencePictures& references_;

@@ -32,12 +32,13 @@ void print_pace_table(const PaceFigures& figures, std::FILE* out) {
     if (const auto& seen = figures.generations_seen) {
         std::fprintf(out, "%d of %d", seen->seen, seen->drawn);
         if (seen->frames_box_cleared > 0)
-            std::fprintf(out, "   (and %d frames showed the box cleared between two lines)", seen->frames_box_cleared);
-        if (seen->frames_unread > 0) std::fprintf(out, "   (%d frames went by unread)", seen->frames_unread);
+            std::fprintf(out, "   (frames that showed the box cleared between two lines: %d)", seen->frames_box_cleared);
+        if (seen->frames_unread > 0) std::fprintf(out, "   (frames that went by unread: %d)", seen->frames_unread);
         std::fprintf(out, "\n");
     } else {
         std::fprintf(out, "not measured\n");
     }
+    print_row(out, "CPU during the run", figures.running_cpu_percent, "%.0f %%", "(of one processor)");
     print_row(out, "CPU waiting at the menu", figures.waiting_cpu_percent, "%.1f %%", "(aim under 1 %)");
     if (!figures.note.empty()) std::fprintf(out, "  note: %s\n", figures.note.c_str());
 }
