@@ -12,10 +12,12 @@
 #include <utility>
 #include <vector>
 
+// Variables to set, or to unset where the value is nothing.
+using ChildEnvironment = std::vector<std::pair<std::string, std::optional<std::string>>>;
+
 struct ChildOptions {
     std::vector<std::string> argv{};
-    // Variables to set, or to unset where the value is nothing.
-    std::vector<std::pair<std::string, std::optional<std::string>>> environment{};
+    ChildEnvironment environment{};
     // On a terminal of its own (a pseudo-terminal) rather than with
     // standard input from /dev/null and standard output into a pipe.
     bool on_terminal = false;

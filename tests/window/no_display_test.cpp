@@ -19,7 +19,7 @@ using namespace std::chrono_literals;
 
 constexpr auto kPatience = 15s;
 
-ChildOptions probe_options(std::vector<std::pair<std::string, std::optional<std::string>>> environment,
+ChildOptions probe_options(ChildEnvironment environment,
                            bool on_terminal) {
     environment.emplace_back("DISPLAY", std::nullopt);
     environment.emplace_back("WAYLAND_DISPLAY", std::nullopt);
@@ -28,7 +28,7 @@ ChildOptions probe_options(std::vector<std::pair<std::string, std::optional<std:
 
 struct DriverCase {
     const char* name;
-    std::vector<std::pair<std::string, std::optional<std::string>>> environment;
+    ChildEnvironment environment;
 };
 
 class WithoutADisplay : public testing::TestWithParam<DriverCase> {};

@@ -40,11 +40,10 @@ void WindowFixture::start_server(const std::string& screen_size) {
     ASSERT_FALSE(server_->display().empty()) << "Xvfb did not start";
 }
 
-void WindowFixture::launch(const std::vector<std::string>& argv) {
-    program_ = std::make_unique<ChildProcess>(ChildOptions{
-        .argv = argv,
-        .environment = {{"DISPLAY", server_->display()}, {"ASAN_OPTIONS", without_leak_checks()}},
-        .directory = folder_});
+void WindowFixture::launch(const std::vector<std::string>& argv, const ChildEnvironment& environment) {
+    ChildEnvironment whole = {{"DISPLAY", server_->display()}, {"ASAN_OPTIONS", without_leak_checks()}};
+    whole.insert(whole.end(), environment.begin(), environment.end());
+    program_ = std::make_unique<ChildProcess>(ChildOptions{.argv = argv, .environment = whole, .directory = folder_});
 }
 
 void WindowFixture::find_window() {

@@ -29,8 +29,9 @@ protected:
 
     // The folder, emptied, and the server on a screen of `screen_size`.
     void start_server(const std::string& screen_size);
-    // Starts `argv` in the folder with DISPLAY set to the server.
-    void launch(const std::vector<std::string>& argv);
+    // Starts `argv` in the folder with DISPLAY set to the server, and
+    // `environment` besides.
+    void launch(const std::vector<std::string>& argv, const ChildEnvironment& environment = {});
     // Finds the program's window; the test fails when it does not come.
     void find_window();
 

@@ -21,16 +21,17 @@ using namespace std::chrono_literals;
 // Each test: window_probe on an X server of its own.
 class WindowSession : public WindowFixture {
 protected:
-    void start(const std::string& screen_size, std::vector<std::string> args, const std::string& first_words) {
+    void start(const std::string& screen_size, std::vector<std::string> args, const std::string& first_words,
+               const ChildEnvironment& environment = {}) {
         ASSERT_NO_FATAL_FAILURE(start_server(screen_size));
         args.insert(args.begin(), WINDOW_PROBE);
-        launch(args);
+        launch(args, environment);
         EXPECT_EQ(program_->read_line(kPatience), first_words);
         ASSERT_NO_FATAL_FAILURE(find_window());
     }
 
-    void start_picture(const std::string& screen_size = "1024x768") {
-        ASSERT_NO_FATAL_FAILURE(start(screen_size, {"picture", framebuffer_file()}, "ready"));
+    void start_picture(const std::string& screen_size = "1024x768", const ChildEnvironment& environment = {}) {
+        ASSERT_NO_FATAL_FAILURE(start(screen_size, {"picture", framebuffer_file()}, "ready", environment));
         ASSERT_TRUE(platform::read_png(framebuffer_file(), framebuffer_));
     }
 
@@ -53,12 +54,14 @@ struct DesktopCase {
     const char* name;
     const char* screen_size;
     int scale;
+    // SDL's renderer as the user chose it; none: the one the window picks.
+    std::optional<std::string> render_driver;
 };
 
 class WindowOnDesktop : public WindowSession, public testing::WithParamInterface<DesktopCase> {};
 
 TEST_P(WindowOnDesktop, ShowsTheScreenAtItsScale) {
-    ASSERT_NO_FATAL_FAILURE(start_picture(GetParam().screen_size));
+    ASSERT_NO_FATAL_FAILURE(start_picture(GetParam().screen_size, {{"SDL_RENDER_DRIVER", GetParam().render_driver}}));
     const int scale = GetParam().scale;
     EXPECT_EQ(window_->size(), (WindowSize{640 * scale, 480 * scale}));
     expect_shown(framebuffer_, {0, 0, scale});
@@ -67,9 +70,13 @@ TEST_P(WindowOnDesktop, ShowsTheScreenAtItsScale) {
     expect_exit(0);
 }
 
+// On Xvfb the window picks SDL's software renderer; users with a graphics
+// driver get OpenGL, which must show the same.
 const DesktopCase kDesktops[] = {
-    {"xga", "1024x768", 1},
-    {"uxga", "1600x1200", 2},
+    {"xga", "1024x768", 1, std::nullopt},
+    {"uxga", "1600x1200", 2, std::nullopt},
+    {"xga_through_opengl", "1024x768", 1, "opengl"},
+    {"uxga_through_opengl", "1600x1200", 2, "opengl"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Window, WindowOnDesktop, testing::ValuesIn(kDesktops), window_test::CaseName());
