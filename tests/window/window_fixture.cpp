@@ -48,7 +48,13 @@ void WindowFixture::launch(const std::vector<std::string>& argv, const ChildEnvi
 
 void WindowFixture::find_window() {
     window_ = TestWindow::find(*server_, kPatience);
-    ASSERT_TRUE(window_) << "no window";
+    if (window_) return;
+    // Whatever the program said may tell why, such as its graphics error.
+    std::string printed;
+    while (const auto line = program_->read_line(100ms)) printed += *line + "\n";
+    printed += program_->unread_output();
+    FAIL() << "no window; the program " << (program_->wait(0ms) ? "has ended" : "still runs") << " and printed \""
+           << printed << "\"";
 }
 
 void WindowFixture::expect_seen(const std::function<std::string(const RgbImage&)>& why_not) const {

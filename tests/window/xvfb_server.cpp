@@ -7,8 +7,12 @@ namespace {
 
 ChildOptions xvfb_options(std::string_view screen_size) {
     // -displayfd picks a free display number and writes it on standard
-    // output once the server takes connections.
-    return {.argv = {"Xvfb", "-displayfd", "1", "-screen", "0", std::string(screen_size) + "x24", "-nolisten", "tcp"}};
+    // output once the server takes connections. An X server resets when
+    // its last client leaves, and drops whoever connects meanwhile: with
+    // tests' tools coming and going, the program under test could find no
+    // display. -noreset keeps it up.
+    return {.argv = {"Xvfb", "-displayfd", "1", "-screen", "0", std::string(screen_size) + "x24", "-nolisten", "tcp",
+                     "-noreset"}};
 }
 
 }  // namespace
