@@ -72,7 +72,7 @@ bool Display::open(const std::string& title) {
                                      kScreenHeight);
     }
     if (!texture_) {
-        close();
+        release();
         return false;
     }
     SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
@@ -81,6 +81,10 @@ bool Display::open(const std::string& title) {
 }
 
 void Display::close() {
+    if (window_) SDL_HideWindow(window_);
+}
+
+void Display::release() {
     if (texture_) SDL_DestroyTexture(texture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);

@@ -14,6 +14,13 @@ public:
     // False, with SDL shut down again, when there is no display to show
     // anything on.
     bool open(const std::string& title);
+    // Takes the window off the screen just before the process ends, which
+    // takes the window and SDL's connections to the X server down with
+    // it. Destroying them here would race SDL: on the event just handled
+    // it has woken itself with a message to the window over a second
+    // connection, and if the server destroys the window before it sees
+    // that message, the error it answers with makes SDL's X error handler
+    // end the process with status 1.
     void close();
     bool is_open() const { return window_ != nullptr; }
 
@@ -28,6 +35,8 @@ public:
     int refresh_rate() const;
 
 private:
+    void release();
+
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
