@@ -26,7 +26,7 @@ class GraphicsErrorKeyWait : public testing::TestWithParam<SignalCase> {};
 
 TEST_P(GraphicsErrorKeyWait, SignalRestoresTheTerminalAndEndsTheProgram) {
     PtyProcess mervo({MERVO_WINDOWED}, {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"});
-    const tcflag_t cooked = mervo.local_modes();
+    const tcflag_t cooked = mervo.starting_modes();
     ASSERT_EQ(cooked & (ICANON | ECHO), tcflag_t{ICANON | ECHO});
 
     ASSERT_TRUE(mervo.wait_for_output("Press any key to halt:", kPatience)) << mervo.output();

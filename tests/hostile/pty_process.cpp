@@ -2,6 +2,7 @@
 
 #include <poll.h>
 #include <pty.h>
+#include <utmp.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,13 +18,23 @@ PtyProcess::PtyProcess(const std::vector<std::string>& argv, const std::vector<s
     std::vector<char*> args;
     for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
     args.push_back(nullptr);
-    pid_ = forkpty(&terminal_, nullptr, nullptr, nullptr);
-    if (pid_ < 0) throw std::runtime_error("forkpty failed");
+    // openpty and login_tty rather than forkpty: the terminal's settings
+    // are read before the program can change them.
+    int program_side = -1;
+    if (openpty(&terminal_, &program_side, nullptr, nullptr, nullptr) != 0) throw std::runtime_error("openpty failed");
+    termios settings{};
+    if (tcgetattr(program_side, &settings) != 0) throw std::runtime_error("tcgetattr failed");
+    starting_modes_ = settings.c_lflag;
+    pid_ = fork();
+    if (pid_ < 0) throw std::runtime_error("fork failed");
     if (pid_ == 0) {
+        close(terminal_);
+        if (login_tty(program_side) != 0) _exit(127);
         for (const std::string& name : unset) unsetenv(name.c_str());
         execv(args[0], args.data());
         _exit(127);
     }
+    close(program_side);
 }
 
 PtyProcess::~PtyProcess() {

@@ -25,8 +25,10 @@ public:
     // Reads output until it holds `text`; false if that takes longer than
     // `patience` or the program closes the terminal first.
     bool wait_for_output(std::string_view text, std::chrono::milliseconds patience);
-    // The terminal's local modes (ICANON, ECHO …) as they stand now.
+    // The terminal's local modes (ICANON, ECHO …) as they stand now, and
+    // as they were before the program ran.
     tcflag_t local_modes() const;
+    tcflag_t starting_modes() const { return starting_modes_; }
     // Waits until the local modes in `mask` are all off; false after `patience`.
     bool wait_for_modes_off(tcflag_t mask, std::chrono::milliseconds patience) const;
     // The wait status once the program ended; nothing if it still runs after `patience`.
@@ -35,6 +37,7 @@ public:
 private:
     pid_t pid_ = -1;
     int terminal_ = -1;  // the side that the test holds
+    tcflag_t starting_modes_ = 0;
     std::string output_;
     std::optional<int> status_;
 };

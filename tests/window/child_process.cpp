@@ -5,6 +5,7 @@
 #include <pty.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -61,6 +62,10 @@ ChildProcess::ChildProcess(const ChildOptions& options) {
     int child_in = -1, child_out = -1;
     if (options.on_terminal) {
         if (openpty(&output_, &terminal_, nullptr, nullptr, nullptr) != 0) throw std::runtime_error("no pty");
+        // Read before the program can change them.
+        termios settings{};
+        if (tcgetattr(terminal_, &settings) != 0) throw std::runtime_error("no terminal settings");
+        starting_modes_ = settings.c_lflag;
         fcntl(output_, F_SETFD, FD_CLOEXEC);
         fcntl(terminal_, F_SETFD, FD_CLOEXEC);
         child_in = child_out = terminal_;

@@ -3,6 +3,7 @@
 // line, its end awaited with a deadline, and nothing of it left running
 // when the test is over.
 #include <sys/types.h>
+#include <termios.h>
 
 #include <chrono>
 #include <filesystem>
@@ -45,6 +46,8 @@ public:
 
     // Its terminal's own side, when it runs on one: for its settings.
     int terminal() const { return terminal_; }
+    // That terminal's local modes (ICANON, ECHO …) before the program ran.
+    tcflag_t starting_modes() const { return starting_modes_; }
     void type(std::string_view bytes);
 
 private:
@@ -53,6 +56,7 @@ private:
     pid_t pid_ = -1;
     int output_ = -1;  // the pipe or the terminal's other side
     int terminal_ = -1;
+    tcflag_t starting_modes_ = 0;
     std::string buffer_;
     std::optional<int> status_;
 };

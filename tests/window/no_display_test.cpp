@@ -66,7 +66,7 @@ class KeyWaitOnATerminal : public testing::TestWithParam<EndCase> {};
 
 TEST_P(KeyWaitOnATerminal, PutsTheTerminalBack) {
     ChildProcess probe(probe_options({}, true));
-    const tcflag_t cooked = local_modes(probe.terminal());
+    const tcflag_t cooked = probe.starting_modes();
     ASSERT_TRUE(cooked & ICANON);
     ASSERT_TRUE(cooked & ECHO);
     const auto deadline = std::chrono::steady_clock::now() + kPatience;
