@@ -10,7 +10,7 @@ run: build
 	./$(BUILD)/mervo
 
 test: build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --resource-spec-file $(CURDIR)/tests/resources.json
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 bench: build
 	./$(BUILD)/bench/mervo-bench
