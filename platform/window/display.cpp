@@ -53,6 +53,12 @@ int scale_on_desktop() {
 }  // namespace
 
 bool Display::open(const std::string& title) {
+    if (window_) {
+        if (title != SDL_GetWindowTitle(window_)) set_title(title);
+        SDL_ShowWindow(window_);
+        shown_ = true;
+        return true;
+    }
     // The program mostly waits for keys: let the screen saver come on.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (SDL_Init(SDL_INIT_VIDEO) == 0 && !shows_nothing(SDL_GetCurrentVideoDriver())) {
@@ -77,11 +83,13 @@ bool Display::open(const std::string& title) {
     }
     SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
     SDL_ShowWindow(window_);
+    shown_ = true;
     return true;
 }
 
 void Display::close() {
     if (window_) SDL_HideWindow(window_);
+    shown_ = false;
 }
 
 void Display::release() {

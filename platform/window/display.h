@@ -12,17 +12,16 @@ namespace platform::window {
 class Display {
 public:
     // False, with SDL shut down again, when there is no display to show
-    // anything on.
+    // anything on. After close() it shows the same window again.
     bool open(const std::string& title);
-    // Takes the window off the screen just before the process ends, which
-    // takes the window and SDL's connections to the X server down with
-    // it. Destroying them here would race SDL: on the event just handled
-    // it has woken itself with a message to the window over a second
-    // connection, and if the server destroys the window before it sees
-    // that message, the error it answers with makes SDL's X error handler
-    // end the process with status 1.
+    // Takes the window off the screen; the process's end takes the window
+    // and SDL's connections to the X server down with it. Destroying them
+    // here would race SDL: on the event just handled it has woken itself
+    // with a message to the window over a second connection, and if the
+    // server destroys the window before it sees that message, the error it
+    // answers with makes SDL's X error handler end the process with status 1.
     void close();
-    bool is_open() const { return window_ != nullptr; }
+    bool is_open() const { return shown_; }
 
     // Converts the screen through its palette and presents it.
     void show(const Screen& screen);
@@ -40,6 +39,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
+    bool shown_ = false;
 };
 
 }  // namespace platform::window

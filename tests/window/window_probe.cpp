@@ -2,6 +2,8 @@
 //   window_probe picture FILE   draws a known picture, writes it to FILE as
 //                               a PNG, says "ready", then prints each key
 //                               until Esc
+//   window_probe reopened FILE  the same, after closing graphics once and
+//                               opening it again
 //   window_probe draw           says "drawing" and draws lines until the
 //                               window is closed
 //   window_probe command CMD    says "running", runs CMD in text mode and
@@ -72,9 +74,14 @@ int halt_on_graphics_error(int error) {
 int main(int argc, char** argv) {
     int driver = DETECT, mode = 0;
     initgraph(&driver, &mode, "");
-    const int error = graphresult();
+    int error = graphresult();
+    if (error == grOk && argc == 3 && std::strcmp(argv[1], "reopened") == 0) {
+        closegraph();
+        initgraph(&driver, &mode, "");
+        error = graphresult();
+    }
     if (error != grOk) return halt_on_graphics_error(error);
-    if (argc == 3 && std::strcmp(argv[1], "picture") == 0) {
+    if (argc == 3 && (std::strcmp(argv[1], "picture") == 0 || std::strcmp(argv[1], "reopened") == 0)) {
         draw_picture();
         if (!platform::write_png(argv[2], platform::picture_of(platform::screen))) return 2;
         print_keys_until_escape();
@@ -87,7 +94,7 @@ int main(int argc, char** argv) {
         setgraphmode(getgraphmode());
         std::printf("status %d\n", status);
     } else {
-        std::fprintf(stderr, "usage: window_probe picture FILE | draw | command CMD\n");
+        std::fprintf(stderr, "usage: window_probe picture FILE | reopened FILE | draw | command CMD\n");
         return 2;
     }
     closegraph();

@@ -30,8 +30,10 @@ protected:
         ASSERT_NO_FATAL_FAILURE(find_window());
     }
 
-    void start_picture(const std::string& screen_size = "1024x768", const ChildEnvironment& environment = {}) {
-        ASSERT_NO_FATAL_FAILURE(start(screen_size, {"picture", framebuffer_file()}, "ready", environment));
+    // `mode`: window_probe's picture or reopened.
+    void start_picture(const std::string& screen_size = "1024x768", const ChildEnvironment& environment = {},
+                       const std::string& mode = "picture") {
+        ASSERT_NO_FATAL_FAILURE(start(screen_size, {mode, framebuffer_file()}, "ready", environment));
         ASSERT_TRUE(platform::read_png(framebuffer_file(), framebuffer_));
     }
 
@@ -80,6 +82,14 @@ const DesktopCase kDesktops[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Window, WindowOnDesktop, testing::ValuesIn(kDesktops), window_test::CaseName());
+
+TEST_F(WindowSession, ComesBackWhenGraphicsIsOpenedAgainAfterClosing) {
+    ASSERT_NO_FATAL_FAILURE(start_picture("1024x768", {}, "reopened"));
+    expect_shown(framebuffer_, {0, 0, 1});
+    window_->press("Escape");
+    EXPECT_EQ(lines_until("27"), std::vector<std::string>{"27"});
+    expect_exit(0);
+}
 
 TEST_F(WindowSession, KeepsThePictureCentredWhenResized) {
     ASSERT_NO_FATAL_FAILURE(start_picture());
