@@ -7,7 +7,7 @@
 #include <csignal>
 #include <ostream>
 
-#include "tests/hostile/pty_process.h"
+#include "tests/window/child_process.h"
 
 namespace {
 
@@ -25,13 +25,12 @@ void PrintTo(const SignalCase& c, std::ostream* out) { *out << c.name; }
 class GraphicsErrorKeyWait : public testing::TestWithParam<SignalCase> {};
 
 TEST_P(GraphicsErrorKeyWait, SignalRestoresTheTerminalAndEndsTheProgram) {
-    PtyProcess mervo({MERVO_WINDOWED}, {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"});
+    ChildProcess mervo(ChildOptions{
+        .argv = {MERVO_WINDOWED},
+        .environment = {{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}, {"SDL_VIDEODRIVER", std::nullopt}},
+        .on_terminal = true});
     const tcflag_t cooked = mervo.starting_modes();
     ASSERT_EQ(cooked & (ICANON | ECHO), tcflag_t{ICANON | ECHO});
-
-    ASSERT_TRUE(mervo.wait_for_output("Press any key to halt:", kPatience)) << mervo.output();
-    EXPECT_NE(mervo.output().find("Graphics error: Graphics hardware not detected"), std::string::npos)
-        << mervo.output();
     ASSERT_TRUE(mervo.wait_for_modes_off(ICANON | ECHO, kPatience)) << "the terminal never went raw";
 
     kill(mervo.pid(), GetParam().signal);
@@ -39,6 +38,11 @@ TEST_P(GraphicsErrorKeyWait, SignalRestoresTheTerminalAndEndsTheProgram) {
     ASSERT_TRUE(status) << "the program did not end";
     EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == GetParam().signal) << "wait status " << *status;
     EXPECT_EQ(mervo.local_modes(), cooked);
+
+    EXPECT_EQ(mervo.read_line(kPatience), "Graphics error: Graphics hardware not detected");
+    // The prompt ends no line: it is what is left once the output runs dry.
+    EXPECT_EQ(mervo.read_line(100ms), std::nullopt);
+    EXPECT_EQ(mervo.unread_output(), "Press any key to halt:");
 }
 
 const SignalCase kSignals[] = {{"sigterm", SIGTERM}, {"sigint", SIGINT}};

@@ -126,6 +126,21 @@ std::optional<int> ChildProcess::wait(std::chrono::milliseconds patience) {
     return status_;
 }
 
+tcflag_t ChildProcess::local_modes() const {
+    termios settings{};
+    if (tcgetattr(terminal_, &settings) != 0) throw std::runtime_error("no terminal settings");
+    return settings.c_lflag;
+}
+
+bool ChildProcess::wait_for_modes_off(tcflag_t mask, std::chrono::milliseconds patience) const {
+    const auto deadline = Clock::now() + patience;
+    while (local_modes() & mask) {
+        if (Clock::now() >= deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
 void ChildProcess::type(std::string_view bytes) {
     if (::write(output_, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()))
         throw std::runtime_error("cannot type on the terminal");

@@ -44,10 +44,12 @@ public:
     // after `patience`.
     std::optional<int> wait(std::chrono::milliseconds patience);
 
-    // Its terminal's own side, when it runs on one: for its settings.
-    int terminal() const { return terminal_; }
-    // That terminal's local modes (ICANON, ECHO …) before the program ran.
+    // When it runs on a terminal: that terminal's local modes (ICANON,
+    // ECHO …) as they stand now, and as they were before the program ran.
+    tcflag_t local_modes() const;
     tcflag_t starting_modes() const { return starting_modes_; }
+    // Waits until the local modes in `mask` are all off; false after `patience`.
+    bool wait_for_modes_off(tcflag_t mask, std::chrono::milliseconds patience) const;
     void type(std::string_view bytes);
 
 private:

@@ -6,7 +6,6 @@
 #include <termios.h>
 
 #include <csignal>
-#include <thread>
 
 #include "tests/window/child_process.h"
 #include "tests/window/named_cases.h"
@@ -51,12 +50,6 @@ const DriverCase kDrivers[] = {
 
 INSTANTIATE_TEST_SUITE_P(Display, WithoutADisplay, testing::ValuesIn(kDrivers), window_test::CaseName());
 
-tcflag_t local_modes(int terminal) {
-    termios settings{};
-    tcgetattr(terminal, &settings);
-    return settings.c_lflag;
-}
-
 struct EndCase {
     const char* name;
     int signal;  // 0: a key is typed instead
@@ -69,10 +62,7 @@ TEST_P(KeyWaitOnATerminal, PutsTheTerminalBack) {
     const tcflag_t cooked = probe.starting_modes();
     ASSERT_TRUE(cooked & ICANON);
     ASSERT_TRUE(cooked & ECHO);
-    const auto deadline = std::chrono::steady_clock::now() + kPatience;
-    while ((local_modes(probe.terminal()) & ICANON) && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(10ms);
-    ASSERT_FALSE(local_modes(probe.terminal()) & (ICANON | ECHO)) << "the terminal never went raw";
+    ASSERT_TRUE(probe.wait_for_modes_off(ICANON | ECHO, kPatience)) << "the terminal never went raw";
 
     if (GetParam().signal == 0) {
         probe.type("x");
@@ -81,7 +71,7 @@ TEST_P(KeyWaitOnATerminal, PutsTheTerminalBack) {
     }
     const auto status = probe.wait(kPatience);
     ASSERT_TRUE(status) << "the program did not end";
-    EXPECT_EQ(local_modes(probe.terminal()), cooked);
+    EXPECT_EQ(probe.local_modes(), cooked);
     if (GetParam().signal == 0) {
         EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << "wait status " << *status;
         EXPECT_EQ(probe.read_line(kPatience), "Graphics error: Graphics hardware not detected");
