@@ -11,18 +11,18 @@
 #include <thread>
 
 #include "platform/backend.h"
+#include "platform/frame_timer.h"
 #include "platform/graphics.h"
+#include "platform/pace_clock.h"
+#include "platform/pace_setting.h"
 #include "platform/png.h"
 #include "platform/textmode/text_session.h"
 #include "platform/window/display.h"
-#include "platform/window/frame_timer.h"
 #include "platform/window/key_translation.h"
-#include "platform/window/pace_clock.h"
-#include "platform/window/pace_setting.h"
 #include "platform/window/screenshot.h"
 #include "platform/window/terminal_key.h"
 #include "platform/window/window_keys.h"
-#include "platform/window/window_title.h"
+#include "platform/window_title.h"
 
 namespace platform {
 namespace window {

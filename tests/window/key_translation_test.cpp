@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "tests/window/named_cases.h"
+#include "tests/support/named_cases.h"
 
 namespace {
 
-using window_test::PrintTo;
+using test_cases::PrintTo;
 
 using platform::window::DosKey;
 using platform::window::KeyTranslator;
@@ -95,6 +95,6 @@ const Case kCases[] = {
      {'a', 'b', 'c'}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Keys, KeyTranslation, testing::ValuesIn(kCases), window_test::CaseName());
+INSTANTIATE_TEST_SUITE_P(Keys, KeyTranslation, testing::ValuesIn(kCases), test_cases::CaseName());
 
 }  // namespace

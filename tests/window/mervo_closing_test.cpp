@@ -6,12 +6,12 @@
 #include <thread>
 
 #include "tests/window/mervo_window.h"
-#include "tests/window/named_cases.h"
+#include "tests/support/named_cases.h"
 #include "tests/window/process_info.h"
 
 namespace {
 
-using window_test::PrintTo;
+using test_cases::PrintTo;
 using namespace std::chrono_literals;
 
 // The editor that C)reate runs, among the program's descendants.
@@ -69,6 +69,6 @@ const StateCase kStates[] = {
      [](const MervoWindow&, pid_t program) { expect_editor_under(program); }},
 };
 
-INSTANTIATE_TEST_SUITE_P(Window, ClosingMervo, testing::ValuesIn(kStates), window_test::CaseName());
+INSTANTIATE_TEST_SUITE_P(Window, ClosingMervo, testing::ValuesIn(kStates), test_cases::CaseName());
 
 }  // namespace

@@ -8,11 +8,11 @@
 #include <csignal>
 
 #include "tests/window/child_process.h"
-#include "tests/window/named_cases.h"
+#include "tests/support/named_cases.h"
 
 namespace {
 
-using window_test::PrintTo;
+using test_cases::PrintTo;
 
 using namespace std::chrono_literals;
 
@@ -48,7 +48,7 @@ const DriverCase kDrivers[] = {
     {"offscreen_video_driver", {{"SDL_VIDEODRIVER", "offscreen"}}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Display, WithoutADisplay, testing::ValuesIn(kDrivers), window_test::CaseName());
+INSTANTIATE_TEST_SUITE_P(Display, WithoutADisplay, testing::ValuesIn(kDrivers), test_cases::CaseName());
 
 struct EndCase {
     const char* name;
@@ -88,6 +88,6 @@ const EndCase kEnds[] = {
     {"sigint", SIGINT},
 };
 
-INSTANTIATE_TEST_SUITE_P(Display, KeyWaitOnATerminal, testing::ValuesIn(kEnds), window_test::CaseName());
+INSTANTIATE_TEST_SUITE_P(Display, KeyWaitOnATerminal, testing::ValuesIn(kEnds), test_cases::CaseName());
 
 }  // namespace

@@ -7,11 +7,11 @@
 #include <array>
 #include <string>
 
-#include "tests/window/named_cases.h"
+#include "tests/support/named_cases.h"
 
 namespace {
 
-using window_test::PrintTo;
+using test_cases::PrintTo;
 
 struct DesktopCase {
     const char* name;
@@ -36,7 +36,7 @@ const DesktopCase kDesktops[] = {
     {"tall_portrait", 1080, 1920, 1},
 };
 
-INSTANTIATE_TEST_SUITE_P(Layout, WindowScale, testing::ValuesIn(kDesktops), window_test::CaseName());
+INSTANTIATE_TEST_SUITE_P(Layout, WindowScale, testing::ValuesIn(kDesktops), test_cases::CaseName());
 
 struct DrawableCase {
     const char* name;
@@ -63,6 +63,6 @@ const DrawableCase kDrawables[] = {
     {"smaller_than_the_picture", 600, 400, {-20, -40, 640, 480}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Layout, PictureRect, testing::ValuesIn(kDrawables), window_test::CaseName());
+INSTANTIATE_TEST_SUITE_P(Layout, PictureRect, testing::ValuesIn(kDrawables), test_cases::CaseName());
 
 }  // namespace

@@ -6,11 +6,11 @@
 #include <optional>
 #include <string>
 
-#include "tests/window/named_cases.h"
+#include "tests/support/named_cases.h"
 
 namespace {
 
-using window_test::PrintTo;
+using test_cases::PrintTo;
 
 using platform::window::WindowKey;
 
@@ -44,6 +44,6 @@ const Case kCases[] = {
     {"ctrl_letter", SDLK_c, KMOD_LCTRL, std::nullopt},
 };
 
-INSTANTIATE_TEST_SUITE_P(Keys, WindowKeys, testing::ValuesIn(kCases), window_test::CaseName());
+INSTANTIATE_TEST_SUITE_P(Keys, WindowKeys, testing::ValuesIn(kCases), test_cases::CaseName());
 
 }  // namespace

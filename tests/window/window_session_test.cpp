@@ -7,13 +7,13 @@
 #include <thread>
 
 #include "platform/png.h"
-#include "tests/window/named_cases.h"
+#include "tests/support/named_cases.h"
 #include "tests/window/process_info.h"
 #include "tests/window/window_fixture.h"
 
 namespace {
 
-using window_test::PrintTo;
+using test_cases::PrintTo;
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -81,7 +81,7 @@ const DesktopCase kDesktops[] = {
     {"uxga_through_opengl", "1600x1200", 2, "opengl"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Window, WindowOnDesktop, testing::ValuesIn(kDesktops), window_test::CaseName());
+INSTANTIATE_TEST_SUITE_P(Window, WindowOnDesktop, testing::ValuesIn(kDesktops), test_cases::CaseName());
 
 TEST_F(WindowSession, ComesBackWhenGraphicsIsOpenedAgainAfterClosing) {
     ASSERT_NO_FATAL_FAILURE(start_picture("1024x768", {}, "reopened"));
@@ -160,6 +160,6 @@ const StateCase kStates[] = {
     {"while_running_a_command", {"command", "sleep 600"}, "running"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Window, ClosingTheWindow, testing::ValuesIn(kStates), window_test::CaseName());
+INSTANTIATE_TEST_SUITE_P(Window, ClosingTheWindow, testing::ValuesIn(kStates), test_cases::CaseName());
 
 }  // namespace

@@ -1,9 +1,9 @@
-#include "platform/window/pace_setting.h"
+#include "platform/pace_setting.h"
 
 #include <algorithm>
 #include <cstdlib>
 
-namespace platform::window {
+namespace platform {
 
 void PaceSetting::faster() { doublings_ = std::min(doublings_ + 1, kUnlimited); }
 void PaceSetting::slower() { doublings_ = std::max(doublings_ - 1, kSlowest); }
@@ -20,4 +20,4 @@ std::string PaceSetting::label() const {
     return doublings_ > 0 ? "×" + factor : "×1/" + factor;
 }
 
-}  // namespace platform::window
+}  // namespace platform

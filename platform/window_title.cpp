@@ -1,6 +1,6 @@
-#include "platform/window/window_title.h"
+#include "platform/window_title.h"
 
-namespace platform::window {
+namespace platform {
 
 namespace {
 constexpr const char* kName = "Life Simulation Program";
@@ -24,4 +24,4 @@ std::optional<WindowTitle::Time> WindowTitle::next_change(Time now) const {
     return std::nullopt;
 }
 
-}  // namespace platform::window
+}  // namespace platform

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace platform::window {
+namespace platform {
 
 class PaceClock {
 public:
@@ -42,4 +42,4 @@ private:
     int64_t units_since_anchor_ = 0;
 };
 
-}  // namespace platform::window
+}  // namespace platform

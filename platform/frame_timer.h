@@ -3,7 +3,7 @@
 // refresh.
 #include <chrono>
 
-namespace platform::window {
+namespace platform {
 
 class FrameTimer {
 public:
@@ -19,4 +19,4 @@ private:
     Time next_{};
 };
 
-}  // namespace platform::window
+}  // namespace platform

@@ -7,7 +7,7 @@
 
 #include "platform/screen.h"
 
-namespace platform::window {
+namespace platform {
 
 // 750,000 plotted pixels a second.
 constexpr int64_t kVgaUnitsPerSecond = 750'000 * kPlotCost;
@@ -27,4 +27,4 @@ private:
     int doublings_ = 0;
 };
 
-}  // namespace platform::window
+}  // namespace platform

@@ -1,11 +1,12 @@
 #pragma once
-// The window's title: the program's name, the pace when it is not the
-// default one, and for a few seconds a note such as a saved screen's name.
+// The title of the window or the page: the program's name, the pace when
+// it is not the default one, and for a few seconds a note such as a saved
+// screen's name.
 #include <chrono>
 #include <optional>
 #include <string>
 
-namespace platform::window {
+namespace platform {
 
 class WindowTitle {
 public:
@@ -24,4 +25,4 @@ private:
     Time note_ends_{};
 };
 
-}  // namespace platform::window
+}  // namespace platform

@@ -1,12 +1,12 @@
 // The window's title as the pace changes and notes come and go.
-#include "platform/window/window_title.h"
+#include "platform/window_title.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 using namespace std::chrono_literals;
-using platform::window::WindowTitle;
+using platform::WindowTitle;
 
 const WindowTitle::Time t0 = WindowTitle::Time() + 100s;
 

@@ -1,13 +1,13 @@
 #pragma once
-// The window tests' tables name each case by its `name` member: in the
+// Table-driven tests name each case by its `name` member: in the
 // test's name, and wherever GoogleTest prints the case. A test file takes
-// PrintTo into the namespace of its cases with `using window_test::PrintTo;`.
+// PrintTo into the namespace of its cases with `using test_cases::PrintTo;`.
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
 
-namespace window_test {
+namespace test_cases {
 
 template <class Case>
 requires requires(const Case& c) { c.name; }
@@ -20,4 +20,4 @@ struct CaseName {
     }
 };
 
-}  // namespace window_test
+}  // namespace test_cases

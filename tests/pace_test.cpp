@@ -5,19 +5,19 @@
 
 #include <string>
 
-#include "platform/window/frame_timer.h"
-#include "platform/window/pace_clock.h"
-#include "platform/window/pace_setting.h"
-#include "tests/window/named_cases.h"
+#include "platform/frame_timer.h"
+#include "platform/pace_clock.h"
+#include "platform/pace_setting.h"
+#include "tests/support/named_cases.h"
 
 namespace {
 
-using window_test::PrintTo;
+using test_cases::PrintTo;
 
 using namespace std::chrono_literals;
-using platform::window::FrameTimer;
-using platform::window::PaceClock;
-using platform::window::PaceSetting;
+using platform::FrameTimer;
+using platform::PaceClock;
+using platform::PaceSetting;
 using Time = PaceClock::Time;
 
 const Time t0 = Time() + 1000s;
@@ -64,10 +64,10 @@ const Setting kSettings[] = {
     {"slowest", "----------", "×1/8", 1'500, 8ms},
 };
 
-INSTANTIATE_TEST_SUITE_P(Pace, PaceAtSetting, testing::ValuesIn(kSettings), window_test::CaseName());
+INSTANTIATE_TEST_SUITE_P(Pace, PaceAtSetting, testing::ValuesIn(kSettings), test_cases::CaseName());
 
 TEST(PaceClock, DrawingNeverRunsAheadOfTheVirtualClock) {
-    PaceClock clock = clock_at(platform::window::kVgaUnitsPerSecond);
+    PaceClock clock = clock_at(platform::kVgaUnitsPerSecond);
     EXPECT_EQ(clock.settle(kMillisecondOfPlots, t0).resume_at, t0 + 1ms);
     // Drawn again before any real time passed: the sleep adds up.
     EXPECT_EQ(clock.settle(kMillisecondOfPlots, t0).resume_at, t0 + 2ms);
@@ -76,14 +76,14 @@ TEST(PaceClock, DrawingNeverRunsAheadOfTheVirtualClock) {
 }
 
 TEST(PaceClock, BanksNothingOverAWait) {
-    PaceClock clock = clock_at(platform::window::kVgaUnitsPerSecond);
+    PaceClock clock = clock_at(platform::kVgaUnitsPerSecond);
     clock.settle(kMillisecondOfPlots, t0);
     clock.restart(t0 + 10s);
     EXPECT_EQ(clock.settle(kMillisecondOfPlots, t0 + 10s).resume_at, t0 + 10s + 1ms);
 }
 
 TEST(PaceClock, CatchesUpWithSlowDrawingOnlyALittle) {
-    PaceClock clock = clock_at(platform::window::kVgaUnitsPerSecond);
+    PaceClock clock = clock_at(platform::kVgaUnitsPerSecond);
     // Drawing fell a second behind; the clock keeps kMostBehind of it.
     EXPECT_EQ(clock.settle(kMillisecondOfPlots, t0 + 1s).resume_at, t0 + 1s);
     const int64_t in_hand = PaceClock::kMostBehind / 1ms * kMillisecondOfPlots;
@@ -91,15 +91,15 @@ TEST(PaceClock, CatchesUpWithSlowDrawingOnlyALittle) {
 }
 
 TEST(PaceClock, ChangingThePaceKeepsWhatWasDrawn) {
-    PaceClock clock = clock_at(platform::window::kVgaUnitsPerSecond);
+    PaceClock clock = clock_at(platform::kVgaUnitsPerSecond);
     clock.settle(kMillisecondOfPlots, t0);
-    clock.set_rate(2 * platform::window::kVgaUnitsPerSecond);
+    clock.set_rate(2 * platform::kVgaUnitsPerSecond);
     EXPECT_EQ(clock.settle(kMillisecondOfPlots, t0).resume_at, t0 + 1500us);
 }
 
 TEST(PaceClock, KeepsTimeOverHoursOfDrawing) {
-    PaceClock clock = clock_at(platform::window::kVgaUnitsPerSecond);
-    const int64_t hour = 3600 * platform::window::kVgaUnitsPerSecond;
+    PaceClock clock = clock_at(platform::kVgaUnitsPerSecond);
+    const int64_t hour = 3600 * platform::kVgaUnitsPerSecond;
     clock.settle(hour, t0);
     EXPECT_EQ(clock.settle(hour + kMillisecondOfPlots, t0).resume_at, t0 + 2h + 1ms);
 }

@@ -1,8 +1,8 @@
-#include "platform/window/pace_clock.h"
+#include "platform/pace_clock.h"
 
 #include <algorithm>
 
-namespace platform::window {
+namespace platform {
 
 using std::chrono::nanoseconds;
 using std::chrono::seconds;
@@ -37,4 +37,4 @@ PaceClock::Time PaceClock::virtual_now() const {
     return anchor_ + seconds(units / rate) + nanoseconds((units % rate) * 1'000'000'000 / rate);
 }
 
-}  // namespace platform::window
+}  // namespace platform
