@@ -107,6 +107,14 @@ TEST_F(Console, LineHoldsAtMost127Characters) {
     EXPECT_EQ(read_line().text, std::string(127, 'x') + "\n");
 }
 
+TEST_F(Console, LineOfAnyLengthTakesEveryCharacterAndErasesAcrossRows) {
+    gotoxy(35, 4);
+    test_backend::feed(std::string(299, 'x') + "yz\b\r");
+    EXPECT_EQ(read_line_of_any_length().text, std::string(299, 'x') + "y\n");
+    // 300 characters from column 35 of row 4 end at column 14 of row 8.
+    EXPECT_EQ(row_text(8, 1, 15), std::string(13, 'x') + "y ");
+}
+
 TEST_F(Console, GetchGivesExtendedKeysAsZeroThenTheScanCode) {
     test_backend::feed("a");
     test_backend::feed_extended(59);
