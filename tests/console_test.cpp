@@ -74,7 +74,7 @@ TEST_F(Console, LineInputEditing) {
         {"backspace on an empty line does nothing", "\b\b7\r", "7\n", false, "7   "},
         {"escape erases the whole line", "abc\x1b" "5\r", "5\n", false, "5   "},
         {"ctrl+z ends the input and later keys are ignored", "4\x1a" "99\r", "4", true, "4^Z "},
-        {"tab is typed, extended keys are not", "1\t2\r", "1\t2\n", false, "1 2 "},
+        {"tab is typed, extended keys are not", std::string("1\t\0H2\0\x3b\r", 8), "1\t2\n", false, "1 2 "},
     };
     for (const Case& c : cases) {
         SetUp();
