@@ -134,6 +134,56 @@ TEST_F(MervoWindow, AltEnterTogglesFullScreenAndBack) {
     expect_main_screen();
 }
 
+TEST_F(MervoWindow, StaysAtLeast640By480UnderAWindowManager) {
+    ASSERT_NO_FATAL_FAILURE(start_mervo({}, true));
+    to_menu();
+    window_->resize({800, 600});
+    ASSERT_EQ(window_->size(), (WindowSize{800, 600}));
+    // The manager holds the window at its least size, and the whole screen,
+    // menu and message box too, is seen in it.
+    window_->resize({300, 200});
+    EXPECT_EQ(window_->size(), (WindowSize{640, 480}));
+    expect_main_screen();
+}
+
+TEST_F(MervoWindow, StaysFindableByItsNameWhateverTheTitleSays) {
+    ASSERT_NO_FATAL_FAILURE(start_mervo());
+    to_menu();
+    struct Change {
+        const char* keys;
+        const char* shown;  // what the title then shows
+    };
+    const Change changes[] = {
+        {"ctrl+F5", " — saved mervo-"},
+        {"ctrl+F12", " — pace ×2"},
+    };
+    for (const Change& change : changes) {
+        window_->press(change.keys);
+        expect_seen([&](const RgbImage&) {
+            const std::string title = window_->title();
+            return title.find(change.shown) != std::string::npos ? "" : "the title is \"" + title + "\"";
+        });
+        const auto found = TestWindow::find(*server_, kPatience);
+        ASSERT_TRUE(found) << "no window named Life Simulation Program after " << change.keys;
+        EXPECT_EQ(found->id(), window_->id()) << change.keys;
+    }
+}
+
+TEST_F(MervoWindow, AnAccentedNameTypedOpensTheFileItNames) {
+    const std::string glider = sample_pattern("glider.txt");
+    ASSERT_NO_FATAL_FAILURE(start_mervo({{"été.txt", glider}}));
+    to_menu();
+    window_->type("Fété.txt");
+    window_->press("Return");
+    expect_passes_prompt();
+    window_->type("0");
+    window_->press("Return");
+    const CellList glider_cells = {{5, 6}, {6, 7}, {7, 5}, {7, 6}, {7, 7}};
+    expect_screen([&](const platform::IndexedPicture& screen) {
+        return live_cells(screen) == glider_cells ? "" : "the glider is not shown";
+    });
+}
+
 TEST(MervoWithoutADisplay, TellsTheGraphicsErrorAndEndsWithStatusOne) {
     ChildProcess mervo({.argv = {MERVO_BINARY}, .environment = {{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}}});
     EXPECT_EQ(mervo.read_line(WindowFixture::kPatience), "Graphics error: Graphics hardware not detected");
