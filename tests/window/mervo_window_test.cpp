@@ -3,7 +3,9 @@
 // pictures and against what the program is known to draw, exit statuses.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -23,6 +25,9 @@ std::string sample_pattern(const std::string& name) {
     text << in.rdbuf();
     return text.str();
 }
+
+// What patterns/glider.txt sets.
+const CellList kSampleGliderCells = {{5, 6}, {6, 7}, {7, 5}, {7, 6}, {7, 7}};
 
 // Painted empty, as a run leaves it when it is over.
 std::string message_box_not_empty(const platform::IndexedPicture& screen) {
@@ -178,9 +183,38 @@ TEST_F(MervoWindow, AnAccentedNameTypedOpensTheFileItNames) {
     expect_passes_prompt();
     window_->type("0");
     window_->press("Return");
-    const CellList glider_cells = {{5, 6}, {6, 7}, {7, 5}, {7, 6}, {7, 7}};
-    expect_screen([&](const platform::IndexedPicture& screen) {
-        return live_cells(screen) == glider_cells ? "" : "the glider is not shown";
+    expect_screen([](const platform::IndexedPicture& screen) {
+        return live_cells(screen) == kSampleGliderCells ? "" : "the glider is not shown";
+    });
+}
+
+// A prefix that `make install` installs into, gone after the test.
+struct InstalledPrefix {
+    InstalledPrefix() : path(fs::temp_directory_path() / ("mervo-installed-" + std::to_string(getpid()))) {
+        fs::remove_all(path);
+        const std::string command =
+            "'" CMAKE_COMMAND "' --install '" MERVO_BUILD_DIR "' --prefix '" + path.string() + "' >/dev/null";
+        installed = std::system(command.c_str()) == 0;
+    }
+    ~InstalledPrefix() { fs::remove_all(path); }
+    fs::path path;
+    bool installed = false;
+};
+
+TEST_F(MervoWindow, InstalledAndStartedInAnEmptyFolderItLoadsTheSamples) {
+    const InstalledPrefix prefix;
+    ASSERT_TRUE(prefix.installed);
+    ASSERT_NO_FATAL_FAILURE(start_server("1024x768"));
+    launch({(prefix.path / "bin" / "mervo").string()});
+    ASSERT_NO_FATAL_FAILURE(find_window());
+    to_menu();
+    window_->type("Fpatterns/glider.txt");
+    window_->press("Return");
+    expect_passes_prompt();
+    window_->type("0");
+    window_->press("Return");
+    expect_screen([](const platform::IndexedPicture& screen) {
+        return live_cells(screen) == kSampleGliderCells ? "" : "the glider is not shown";
     });
 }
 
