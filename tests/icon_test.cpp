@@ -1,9 +1,14 @@
 // The installed icons: a glider that reads at every size, in whole cells of
 // the program's colours.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <set>
+#include <sstream>
 #include <string>
 
 #include "platform/png.h"
@@ -12,6 +17,19 @@
 namespace {
 
 constexpr uint8_t kBlue = 1, kRed = 4, kYellow = 14, kWhite = 15;
+constexpr int kSizes[] = {16, 32, 48, 128};
+
+std::string icon_path(const std::filesystem::path& folder, int size) {
+    const std::string side = std::to_string(size);
+    return (folder / (side + "x" + side) / "apps" / "mervo.png").string();
+}
+
+std::string bytes_of(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
 
 // The run of pixels of `colour` through (x, y), across.
 int run_across(const platform::IndexedPicture& icon, int x, int y, uint8_t colour) {
@@ -22,10 +40,9 @@ int run_across(const platform::IndexedPicture& icon, int x, int y, uint8_t colou
 }
 
 TEST(Icon, EachSizeShowsAGliderOfWholeCellsInTheProgramsColours) {
-    for (const int size : {16, 32, 48, 128}) {
-        const std::string side = std::to_string(size);
+    for (const int size : kSizes) {
         platform::IndexedPicture icon;
-        ASSERT_TRUE(platform::read_png(MERVO_ICON_DIR "/" + side + "x" + side + "/apps/mervo.png", icon)) << size;
+        ASSERT_TRUE(platform::read_png(icon_path(MERVO_ICON_DIR, size), icon)) << size;
         ASSERT_EQ(icon.width, size);
         ASSERT_EQ(icon.height, size);
         EXPECT_EQ(icon.palette, std::vector<uint32_t>(platform::kStandardPalette, platform::kStandardPalette + 16));
@@ -47,6 +64,20 @@ TEST(Icon, EachSizeShowsAGliderOfWholeCellsInTheProgramsColours) {
                 EXPECT_LE(run_across(icon, x, y, expected), size / 3) << size << " cell " << row << "," << col;
             }
     }
+}
+
+// Drawn again, every icon is the same file, byte for byte: nothing of the
+// day or the machine goes into it.
+TEST(Icon, DrawnAgainItIsTheSameFile) {
+    const auto folder = std::filesystem::temp_directory_path() / ("mervo-icons-" + std::to_string(getpid()));
+    std::filesystem::remove_all(folder);
+    ASSERT_EQ(std::system(("'" MERVO_ICON_MAKER "' '" + folder.string() + "'").c_str()), 0);
+    for (const int size : kSizes) {
+        const std::string again = bytes_of(icon_path(folder, size));
+        EXPECT_FALSE(again.empty()) << size;
+        EXPECT_EQ(again, bytes_of(icon_path(MERVO_ICON_DIR, size))) << size;
+    }
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
