@@ -30,8 +30,9 @@ TypedLine read_line_of_any_length();
 
 // A file read byte by byte. `name` is as it was typed, in code page 437,
 // and opened under its UTF-8 name, the file system's. A relative name that
-// does not exist here is looked up among the installed sample patterns: in
-// the folder share/mervo beside the program's own bin/, and in its patterns/.
+// does not exist here is looked up among the installed sample patterns:
+// for a program in PREFIX/bin, in PREFIX/share/mervo and then in
+// PREFIX/share/mervo/patterns.
 // The file is opened without blocking, so a FIFO with no writer reads as
 // empty instead of hanging the program.
 class InputFile {
