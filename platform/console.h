@@ -24,6 +24,10 @@ struct TypedLine {
 };
 TypedLine read_line();
 
+// Shows the rule in force, in B/S notation, in the title of the window or
+// the page, after the program's name.
+void set_title_rule(const std::string& rule);
+
 // The calendar clock, in seconds.
 std::time_t calendar_time();
 

@@ -76,6 +76,15 @@ void report_unreadable(const std::string& name, int error) {
     getch();
 }
 
+// A message of the loader's in the box, and a key taken whole: both codes
+// of an extended key.
+void tell_and_wait(const std::string& message) {
+    changebox();
+    gotoxy(2, 4);
+    cprintf("%s", message.c_str());
+    if (getch() == 0) getch();
+}
+
 }  // namespace
 
 void LiFe::get_file() {
@@ -90,7 +99,10 @@ void LiFe::get_file() {
     Grid loaded{};
     std::memcpy(loaded, critters, sizeof loaded);
     PatternFile file(name);
-    load_pattern([&file] { return file.next_byte(); }, loaded);
+    const PatternRead read = read_pattern([&file] { return file.next_byte(); }, loaded);
     if (file.error()) return report_unreadable(name, file.error());
+    if (!read.problem.empty()) return tell_and_wait(read.problem);
+    if (read.rule) set_rule(*read.rule);
     std::memcpy(critters, loaded, sizeof loaded);
+    if (read.cut) tell_and_wait(text::kPatternCut);
 }
