@@ -88,8 +88,9 @@ std::string shown_character(char c) {
     return std::string("byte 0x") + kHex[byte >> 4] + kHex[byte & 15];
 }
 
-// The runs after the header, up to '!' or the end of the text. A count
-// may stand apart from its tag, even on an earlier line.
+// The runs after the header, up to '!' or the end of the text: b and .
+// dead, every other letter live, $ a row end. A count may stand apart
+// from its tag, even on an earlier line.
 class RunReader {
 public:
     RunReader(std::string_view body, int first_line) : body_(body), line_(first_line) {}
@@ -106,14 +107,14 @@ public:
             }
             if (c == '\n' || is_blank(c)) continue;
             if (c == '!') break;
-            if (c != '$' && !is_letter(c)) return error("unexpected " + shown_character(c));
+            if (c != '$' && c != '.' && !is_letter(c)) return error("unexpected " + shown_character(c));
             if (count_digits > 0 && count == 0) return error("a count of 0");
             const int64_t n = count_digits > 0 ? count : 1;
             if (c == '$') {
                 row_ += n;
                 col_ = 0;
             } else {
-                if (c != 'b') live.push_back({row_, col_, n});
+                if (c != 'b' && c != '.') live.push_back({row_, col_, n});
                 col_ += n;
             }
             count = 0;

@@ -50,10 +50,8 @@ std::string shortened(std::string_view text, size_t room) {
 }
 
 std::string refusal_message(std::string_view rule, const RuleRefused& refused) {
-    const std::string tail = "\" not taken: " + refused.reason + " - press a key";
-    const std::string head = "Rule \"";
-    const size_t fixed = head.size() + tail.size();
-    return head + shortened(rule, fixed + 8 < kBoxColumns ? kBoxColumns - fixed : 8) + tail;
+    const std::string head = "Rule \"", tail = "\" refused: " + refused.reason + " - press a key";
+    return head + shortened(rule, kBoxColumns - head.size() - tail.size()) + tail;
 }
 
 std::string error_message(const FormatError& error) {
@@ -109,11 +107,12 @@ PatternRead read_pattern(const std::function<int()>& next_byte, Grid& grid) {
                 return bytes.next();
             },
             grid);
-        return {bytes.taken(), std::nullopt, false, ""};
+        return {format, bytes.taken(), std::nullopt, false, ""};
     }
     PatternRead read;
     if (!bytes.ended()) read.problem = "Pattern file larger than 1 MiB - press a key";
     else read = read_shared(format, start, grid);
+    read.format = format;
     read.taken = bytes.taken();
     return read;
 }

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "source/life_formats.h"
 #include "source/mervo.h"
 #include "source/rule_notation.h"
 
@@ -27,6 +28,7 @@ size_t load_pattern(const std::function<int()>& next_byte, Grid& grid);
 constexpr size_t kMostSharedPatternBytes = size_t{1} << 20;
 
 struct PatternRead {
+    PatternFormat format = PatternFormat::kOwn;
     size_t taken = 0;                    // bytes taken from next_byte
     std::optional<BirthSurvival> rule;   // the rule the file sets
     bool cut = false;                    // cut to the interior

@@ -39,7 +39,7 @@ std::vector<std::string_view> split(std::string_view text, char separator) {
 // A bounded grid after the colon: only a plane (P, with or without its
 // size) matches the field, which has edges and does not wrap.
 std::optional<RuleRefused> refusal_of_grid(std::string_view grid) {
-    if (grid.empty() || grid[0] != 'p') return RuleRefused{"the field is a plane that does not wrap"};
+    if (grid.empty() || grid[0] != 'p') return RuleRefused{"the field does not wrap"};
     for (char c : grid.substr(1))
         if (!std::isdigit(static_cast<unsigned char>(c)) && c != ',') return not_bs();
     return std::nullopt;
