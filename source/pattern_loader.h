@@ -1,8 +1,10 @@
 #pragma once
-// F)ile's pattern files. The program's own format: the characters 0 and 1 set cells, 2 ends a row,
-// every other byte just uses up a position. Rows are 78 positions long and
-// there are 100 of them; the bytes arrive as a text-mode read delivers
-// them, with carriage returns dropped and Ctrl-Z ending the data.
+// F)ile's pattern files. In the program's own format the characters 0 and
+// 1 set cells, 2 ends a row, every other byte just uses up a position. Rows
+// are 78 positions long and there are 100 of them; the bytes arrive as a
+// text-mode read delivers them, with carriage returns dropped and Ctrl-Z
+// ending the data. The formats that Life players share (life_formats.h)
+// are told apart from it by their start.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
