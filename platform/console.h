@@ -56,6 +56,10 @@ private:
     size_t pos_ = 0, end_ = 0;
 };
 
+// Shows the rule in force, in B/S notation, in the title of the window or
+// the page, after the program's name.
+void set_title_rule(const std::string& rule);
+
 // The calendar clock, in seconds.
 std::time_t calendar_time();
 

@@ -17,16 +17,22 @@ std::string shortened(const std::string& name, size_t room) {
     return name.substr(0, room - 3) + "...";
 }
 
+// A message in the box, and a key taken whole: both codes of an extended
+// key, so none is left to be typed into the next prompt.
+void tell_and_wait(const std::string& message) {
+    changebox();
+    gotoxy(2, 4);
+    cprintf("%s", message.c_str());
+    if (getch() == 0) getch();
+}
+
 void report_unreadable(const std::string& name, int error) {
     constexpr size_t kBoxColumns = 78;
     const std::string reason = std::strerror(error);
     const std::string tail = "\": " + reason + " - press a key";
     const std::string head = "Cannot read \"";
     const size_t room = kBoxColumns > head.size() + tail.size() + 4 ? kBoxColumns - head.size() - tail.size() : 4;
-    changebox();
-    gotoxy(2, 4);
-    cprintf("%s%s%s", head.c_str(), shortened(name, room).c_str(), tail.c_str());
-    if (getch() == 0) getch();  // the scan code of an extended key
+    tell_and_wait(head + shortened(name, room) + tail);
 }
 
 }  // namespace
@@ -43,7 +49,10 @@ void LiFe::get_file() {
     Grid loaded{};
     std::memcpy(loaded, critters, sizeof loaded);
     InputFile file(name);
-    load_pattern([&file] { return file.next_byte(); }, loaded);
+    const PatternRead read = read_pattern([&file] { return file.next_byte(); }, loaded);
     if (file.error()) return report_unreadable(name, file.error());
+    if (!read.problem.empty()) return tell_and_wait(read.problem);
+    if (read.rule) set_rule(*read.rule);
     std::memcpy(critters, loaded, sizeof loaded);
+    if (read.cut) tell_and_wait(text::kPatternCut);
 }

@@ -43,6 +43,17 @@ TEST_F(MervoWindow, StartsThroughTheTitlePanelToTheMenu) {
     expect_main_screen();
 }
 
+TEST_F(MervoWindow, TitleNamesTheRuleInForce) {
+    ASSERT_NO_FATAL_FAILURE(start_mervo({{"glider.rle", sample_pattern("glider.rle")}}));
+    expect_title_panel();
+    EXPECT_EQ(window_->title(), "Life Simulation Program — B34/S23");
+    to_menu();
+    window_->type("Fglider.rle");
+    window_->press("Return");
+    expect_passes_prompt();
+    EXPECT_EQ(window_->title(), "Life Simulation Program — B3/S23");
+}
+
 TEST_F(MervoWindow, RandomRunEndsOnItsLastGeneration) {
     ASSERT_NO_FATAL_FAILURE(start_mervo());
     to_menu();
