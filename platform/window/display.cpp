@@ -83,7 +83,8 @@ bool Display::open(const std::string& title) {
         return false;
     }
     SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
-    set_latin1_name(window_, title);
+    // Again, in full: SDL_CreateWindow drops a title beyond ASCII.
+    set_title(title);
     end_when_destroyed(window_);
     SDL_ShowWindow(window_);
     shown_ = true;
