@@ -9,7 +9,15 @@ using namespace platform::script;
 
 std::vector<uint8_t> key_codes(const Step& step) {
     const Key* key = std::get_if<Key>(&step);
-    return key ? key->codes : std::vector<uint8_t>{};
+    if (!key) return {};
+    if (key->code == 0) return {0, key->scan_code};
+    return {key->code};
+}
+
+std::vector<Step> steps_of(Script script) {
+    std::vector<Step> steps;
+    while (!script.at_end()) steps.push_back(script.next());
+    return steps;
 }
 
 TEST(Script, KeysByNameAndByCharacter) {
@@ -29,20 +37,22 @@ TEST(Script, KeysByNameAndByCharacter) {
     for (const Case& c : cases) {
         const Parsed parsed = parse(c.text);
         ASSERT_TRUE(parsed.error.empty()) << c.text << ": " << parsed.error;
-        ASSERT_EQ(parsed.steps.size(), 1u) << c.text;
-        EXPECT_EQ(key_codes(parsed.steps[0]), c.codes) << c.text;
+        const std::vector<Step> steps = steps_of(parsed.script);
+        ASSERT_EQ(steps.size(), 1u) << c.text;
+        EXPECT_EQ(key_codes(steps[0]), c.codes) << c.text;
     }
 }
 
 TEST(Script, CommandsAndLineEnds) {
     const Parsed parsed = parse("{clock 1234}R\n5{Enter}\r\n{shot after run}{close}");
     ASSERT_TRUE(parsed.error.empty()) << parsed.error;
-    ASSERT_EQ(parsed.steps.size(), 6u);
-    EXPECT_EQ(std::get<Clock>(parsed.steps[0]).seconds, 1234);
-    EXPECT_EQ(key_codes(parsed.steps[1]), std::vector<uint8_t>{'R'});
-    EXPECT_EQ(key_codes(parsed.steps[3]), std::vector<uint8_t>{13});
-    EXPECT_EQ(std::get<Shot>(parsed.steps[4]).name, "after run");
-    EXPECT_TRUE(std::holds_alternative<Close>(parsed.steps[5]));
+    const std::vector<Step> steps = steps_of(parsed.script);
+    ASSERT_EQ(steps.size(), 6u);
+    EXPECT_EQ(std::get<Clock>(steps[0]).seconds, 1234);
+    EXPECT_EQ(key_codes(steps[1]), std::vector<uint8_t>{'R'});
+    EXPECT_EQ(key_codes(steps[3]), std::vector<uint8_t>{13});
+    EXPECT_EQ(std::get<Shot>(steps[4]).name, "after run");
+    EXPECT_TRUE(std::holds_alternative<Close>(steps[5]));
 }
 
 TEST(Script, UnknownNamesAreErrors) {
