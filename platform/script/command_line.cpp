@@ -39,7 +39,7 @@ Exit status:
   3  the script ran out: the program waited for a key and it had none left
 )";
 
-constexpr char kUsage[] = "Usage: mervo-scripted SCRIPT OUTDIR (--help tells more)\n";
+constexpr char kUsage[] = "Usage: mervo-scripted SCRIPT OUTDIR (--help tells more)";
 
 // Plain pointers, as this may run before any string of the program has
 // been constructed.
@@ -49,13 +49,16 @@ const char* out_dir_argument = nullptr;
 // glibc hands constructors the program's arguments; the program's own main
 // takes none, so this is where they are learnt.
 __attribute__((constructor)) void take_arguments(int argc, char** argv, char**) {
-    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+    const auto is_help = [](const char* s) { return std::strcmp(s, "--help") == 0 || std::strcmp(s, "-h") == 0; };
+    if (argc == 2 && is_help(argv[1])) {
         std::fputs(kHelp, stdout);
         if (std::fflush(stdout) != 0) fail(std::string("cannot write the help: ") + std::strerror(errno));
         std::exit(0);
     }
-    if (argc != 3 || argv[1][0] == '\0' || argv[2][0] == '\0') {
-        std::fputs(kUsage, stderr);
+    for (int i = 1; i < argc; ++i)
+        if (argv[i][0] == '-' && !is_help(argv[i])) fail(std::string("unknown option ") + argv[i] + "\n" + kUsage);
+    if (argc != 3 || argv[1][0] == '\0' || argv[2][0] == '\0' || is_help(argv[1]) || is_help(argv[2])) {
+        std::fprintf(stderr, "%s\n", kUsage);
         std::exit(kStatusUsed);
     }
     script_argument = argv[1];
