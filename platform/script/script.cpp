@@ -81,6 +81,17 @@ bool named_step(std::string_view text, Step& step, std::string& why) {
     return false;
 }
 
+// How many bytes at the head of `text` are each a key of their own.
+size_t plain_run(std::string_view text) {
+    size_t n = 0;
+    while (n < text.size()) {
+        const auto c = static_cast<unsigned char>(text[n]);
+        if (c == 0 || c >= 0x80 || c == '{' || c == '\n' || c == '\r') break;
+        ++n;
+    }
+    return n;
+}
+
 std::string code_point_name(char32_t c) {
     char name[16];
     std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(c));
@@ -137,6 +148,13 @@ bool Parser::finish() {
 size_t Parser::take(std::string_view text, bool at_end) {
     size_t at = 0;
     while (at < text.size() && error_.empty()) {
+        // Plain characters, the bulk of a long script, go in as a run.
+        const size_t plain = plain_run(text.substr(at));
+        if (plain > 0) {
+            script_.keys_.insert(script_.keys_.end(), text.begin() + at, text.begin() + at + plain);
+            at += plain;
+            continue;
+        }
         const char c = text[at];
         size_t used = 1;
         if (c == '\n')

@@ -99,7 +99,7 @@ private:
 class ScriptBackend final : public Backend {
 public:
     int open() override {
-        if (!loaded_) load();
+        if (!out_dir_) load();
         // {clock N} at the head of the script holds from start-up on.
         while (!script_.at_end() && std::holds_alternative<script::Clock>(script_.peek()))
             clock_ = std::get<script::Clock>(script_.next()).seconds;
@@ -144,13 +144,12 @@ public:
     // OUTDIR/transcript.txt: all console text, each cprintf on a line of
     // its own, and the text console's rows as each command left them.
     void text_written(std::string_view text) override {
-        if (!loaded_) load();
+        if (!out_dir_) load();
         out_dir_->write_transcript_line(text);
     }
 
 private:
     void load() {
-        loaded_ = true;
         script::Parsed parsed = script::read_file(script::script_path());
         if (!parsed.error.empty()) script::fail(parsed.error);
         script_ = std::move(parsed.script);
@@ -214,7 +213,6 @@ private:
         }
     }
 
-    bool loaded_ = false;
     script::Script script_;
     std::optional<script::OutDir> out_dir_;
     long long clock_ = 0;
