@@ -34,8 +34,9 @@ OUTDIR receives:
 
 Exit status:
   0  the program ended: E)xit, or {close}
-  2  a usage error, an error in SCRIPT, or a SCRIPT or OUTDIR file that
-     cannot be read or written
+  2  a usage error; a SCRIPT that cannot be read, is larger than 256 MiB
+     or has an error (the message gives its line); an OUTDIR, or a file in
+     it, that cannot be made or written
   3  the script ran out: the program waited for a key and it had none left
 )";
 
