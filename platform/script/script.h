@@ -80,10 +80,4 @@ struct Parsed {
 
 Parsed parse(std::string_view text);
 
-// Reads the script file at `path`: a message naming it and the reason in
-// `error` when it cannot be read, is larger than kLargestScript, or has an
-// error.
-Parsed read_file(const std::string& path);
-constexpr size_t kLargestScript = size_t{256} << 20;
-
 }  // namespace platform::script

@@ -15,6 +15,7 @@
 #include "platform/script/command_line.h"
 #include "platform/script/out_dir.h"
 #include "platform/script/script.h"
+#include "platform/script/script_file.h"
 #include "platform/textmode/text_session.h"
 
 namespace platform {
