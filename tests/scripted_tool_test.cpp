@@ -47,12 +47,16 @@ struct Case {
     std::string made;    // a file there afterwards
     std::string absent;  // a file not there afterwards
     std::string input = "";  // a shell pipeline into the program
+    bool limits_memory = false;  // setup limits the memory there is, which AddressSanitizer cannot run in
 };
 
 class ScriptedTool : public testing::TestWithParam<Case> {};
 
 TEST_P(ScriptedTool, EndsWithItsStatusAndSaysWhy) {
     const Case& c = GetParam();
+#ifdef __SANITIZE_ADDRESS__
+    if (c.limits_memory) GTEST_SKIP() << "AddressSanitizer needs more address space than the limit leaves";
+#endif
     const fs::path dir = new_folder(c.name);
     std::ofstream(dir / "keys", std::ios::binary) << c.script;
     const std::string command = "cd '" + dir.string() + "' && { " + (c.setup.empty() ? ":" : c.setup) + "; } && " +
@@ -104,7 +108,10 @@ INSTANTIATE_TEST_SUITE_P(
                          "the script big is larger than 256 MiB", "", "out/last.png"},
                     Case{"a_pipe_over_256_MiB", "", "", "/dev/stdin out", kUsed,
                          "the script /dev/stdin is larger than 256 MiB", "", "out/last.png",
-                         "head -c 257M /dev/zero | tr '\\0' a"}),
+                         "head -c 257M /dev/zero | tr '\\0' a"},
+                    Case{"larger_than_memory_allows", "ulimit -v 200000", "", "/dev/stdin out", kUsed,
+                         "the script /dev/stdin does not fit in memory", "", "out/last.png",
+                         "head -c 250M /dev/zero | tr '\\0' a", true}),
     test_cases::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
