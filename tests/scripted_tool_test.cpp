@@ -21,7 +21,7 @@ namespace {
 using test_cases::PrintTo;
 namespace fs = std::filesystem;
 
-constexpr int kUsed = 2, kScriptUsedUp = 3;
+constexpr int kError = 2, kScriptUsedUp = 3;
 
 std::string read_file(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -82,34 +82,34 @@ const std::string kConsoleText = "xFnope{Enter}";
 
 INSTANTIATE_TEST_SUITE_P(
     Arguments, ScriptedTool,
-    testing::Values(Case{"no_arguments", "", "x", "", kUsed, kUsage, "", ""},
-                    Case{"three_arguments", "", "x", "keys out more", kUsed, kUsage, "", "out"},
-                    Case{"an_empty_OUTDIR", "", "x", "keys ''", kUsed, kUsage, "", "last.png"},
-                    Case{"an_empty_SCRIPT", "", "x", "'' out", kUsed, kUsage, "", "out"},
+    testing::Values(Case{"no_arguments", "", "x", "", kError, kUsage, "", ""},
+                    Case{"three_arguments", "", "x", "keys out more", kError, kUsage, "", "out"},
+                    Case{"an_empty_OUTDIR", "", "x", "keys ''", kError, kUsage, "", "last.png"},
+                    Case{"an_empty_SCRIPT", "", "x", "'' out", kError, kUsage, "", "out"},
                     Case{"help", "", "", "--help", 0, "Exit status:", "", ""},
                     Case{"help_short", "", "", "-h", 0, "Exit status:", "", ""},
-                    Case{"help_and_more", "", "", "--help keys", kUsed, kUsage, "", ""},
-                    Case{"an_unknown_option", "", "x", "-x out", kUsed, "unknown option -x\n" + kUsage, "", "out"}),
+                    Case{"help_and_more", "", "", "--help keys", kError, kUsage, "", ""},
+                    Case{"an_unknown_option", "", "x", "-x out", kError, "unknown option -x\n" + kUsage, "", "out"}),
     test_cases::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     Script, ScriptedTool,
-    testing::Values(Case{"a_folder", "mkdir d", "", "d out", kUsed, "the script d cannot be read: Is a directory", "",
+    testing::Values(Case{"a_folder", "mkdir d", "", "d out", kError, "the script d cannot be read: Is a directory", "",
                          "out/last.png"},
-                    Case{"missing", "", "", "nope out", kUsed,
+                    Case{"missing", "", "", "nope out", kError,
                          "the script nope cannot be read: No such file or directory", "", "out/last.png"},
-                    Case{"an_error", "", "x\n{Nope}", "keys out", kUsed,
+                    Case{"an_error", "", "x\n{Nope}", "keys out", kError,
                          "the script keys has an error at line 2: unknown key or command {Nope}", "", "out/last.png"},
-                    Case{"a_shot_outside_OUTDIR", "", "{shot ../escaped}x", "keys out", kUsed,
+                    Case{"a_shot_outside_OUTDIR", "", "{shot ../escaped}x", "keys out", kError,
                          "{shot ../escaped}: a shot's name is a file name", "", "escaped.png"},
-                    Case{"NUL_bytes_without_end", "", "", "/dev/zero out", kUsed,
+                    Case{"NUL_bytes_without_end", "", "", "/dev/zero out", kError,
                          "the script /dev/zero has an error at line 1: a NUL byte", "", "out/last.png"},
-                    Case{"a_file_over_256_MiB", "truncate -s 257M big", "", "big out", kUsed,
+                    Case{"a_file_over_256_MiB", "truncate -s 257M big", "", "big out", kError,
                          "the script big is larger than 256 MiB", "", "out/last.png"},
-                    Case{"a_pipe_over_256_MiB", "", "", "/dev/stdin out", kUsed,
+                    Case{"a_pipe_over_256_MiB", "", "", "/dev/stdin out", kError,
                          "the script /dev/stdin is larger than 256 MiB", "", "out/last.png",
                          "head -c 257M /dev/zero | tr '\\0' a"},
-                    Case{"larger_than_memory_allows", "ulimit -v 200000", "", "/dev/stdin out", kUsed,
+                    Case{"larger_than_memory_allows", "ulimit -v 200000", "", "/dev/stdin out", kError,
                          "the script /dev/stdin does not fit in memory", "", "out/last.png",
                          "head -c 250M /dev/zero | tr '\\0' a", true}),
     test_cases::CaseName());
@@ -117,16 +117,16 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     OutDir, ScriptedTool,
     testing::Values(Case{"made_with_its_parents", "", "x", "keys a/b/c", kScriptUsedUp, "", "a/b/c/last.png", ""},
-                    Case{"a_file", "touch f", "x", "keys f", kUsed, "cannot make the folder f: Not a directory", "",
+                    Case{"a_file", "touch f", "x", "keys f", kError, "cannot make the folder f: Not a directory", "",
                          ""},
-                    Case{"beneath_a_file", "touch f", "x", "keys f/out", kUsed, "cannot make the folder f/out", "", ""},
+                    Case{"beneath_a_file", "touch f", "x", "keys f/out", kError, "cannot make the folder f/out", "", ""},
                     Case{"the_transcript_on_a_full_disk", "mkdir out && ln -s /dev/full out/transcript.txt",
-                         kConsoleText, "keys out", kUsed,
+                         kConsoleText, "keys out", kError,
                          "cannot write out/transcript.txt: No space left on device", "", "out/last.png"},
                     Case{"the_last_shot_on_a_full_disk", "mkdir out && ln -s /dev/full out/last.png", "x", "keys out",
-                         kUsed, "cannot write out/last.png: No space left on device", "", ""},
+                         kError, "cannot write out/last.png: No space left on device", "", ""},
                     Case{"a_shot_on_a_full_disk", "mkdir out && ln -s /dev/full out/s.png", "{shot s}x", "keys out",
-                         kUsed, "cannot write out/s.png: No space left on device", "", "out/last.png"}),
+                         kError, "cannot write out/s.png: No space left on device", "", "out/last.png"}),
     test_cases::CaseName());
 
 TEST(ScriptedToolHelp, NamesTheStatusesAndTheFiles) {
@@ -141,7 +141,7 @@ TEST(ScriptedToolHelp, NamesTheStatusesAndTheFiles) {
     const std::string to_full_disk =
         "'" MERVO_SCRIPTED "' --help > /dev/full 2> '" + (dir / "said").string() + "'";
     const int raw = std::system(to_full_disk.c_str());
-    EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, kUsed);
+    EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, kError);
     EXPECT_EQ(read_file(dir / "said"), "mervo-scripted: cannot write the help: No space left on device\n");
     fs::remove_all(dir);
 }

@@ -60,7 +60,7 @@ __attribute__((constructor)) void take_arguments(int argc, char** argv, char**) 
         if (argv[i][0] == '-' && !is_help(argv[i])) fail(std::string("unknown option ") + argv[i] + "\n" + kUsage);
     if (argc != 3 || argv[1][0] == '\0' || argv[2][0] == '\0' || is_help(argv[1]) || is_help(argv[2])) {
         std::fprintf(stderr, "%s\n", kUsage);
-        std::exit(kStatusUsed);
+        std::exit(kStatusError);
     }
     script_argument = argv[1];
     out_dir_argument = argv[2];
@@ -73,7 +73,7 @@ const char* out_dir_path() { return out_dir_argument; }
 
 void fail(const std::string& why) {
     std::fprintf(stderr, "mervo-scripted: %s\n", why.c_str());
-    std::exit(kStatusUsed);
+    std::exit(kStatusError);
 }
 
 }  // namespace platform::script

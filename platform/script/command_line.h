@@ -5,13 +5,13 @@
 
 namespace platform::script {
 
-constexpr int kStatusUsed = 2;  // a usage error, or a script or file that cannot be used
+constexpr int kStatusError = 2;  // a usage error, or a script or file that cannot be used
 constexpr int kStatusScriptUsedUp = 3;
 
 const char* script_path();
 const char* out_dir_path();
 
-// Ends the program with the message and kStatusUsed.
+// Ends the program with the message and kStatusError.
 [[noreturn]] void fail(const std::string& why);
 
 }  // namespace platform::script

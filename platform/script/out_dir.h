@@ -1,7 +1,7 @@
 #pragma once
 // OUTDIR of mervo-scripted: made when it is missing, and the shots and the
 // transcript written into it. A file that cannot be written ends the
-// program with a message naming it and the reason, and kStatusUsed.
+// program with a message naming it and the reason, and kStatusError.
 #include <cstdio>
 #include <memory>
 #include <string>
