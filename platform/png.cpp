@@ -27,6 +27,11 @@ IndexedPicture picture_of(const Screen& s) {
 bool write_png(const std::string& path, const IndexedPicture& picture) {
     File file(std::fopen(path.c_str(), "wb"));
     if (!file) return false;
+    // Made before the error jump's setjmp, so that a write error's longjmp
+    // does not skip its destructor.
+    std::vector<png_color> colors;
+    for (uint32_t c : picture.palette)
+        colors.push_back({static_cast<png_byte>(c >> 16), static_cast<png_byte>(c >> 8), static_cast<png_byte>(c)});
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!info) {
@@ -40,9 +45,6 @@ bool write_png(const std::string& path, const IndexedPicture& picture) {
     png_init_io(png, file.get());
     png_set_IHDR(png, info, static_cast<png_uint_32>(picture.width), static_cast<png_uint_32>(picture.height), 8,
                  PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    std::vector<png_color> colors;
-    for (uint32_t c : picture.palette)
-        colors.push_back({static_cast<png_byte>(c >> 16), static_cast<png_byte>(c >> 8), static_cast<png_byte>(c)});
     png_set_PLTE(png, info, colors.data(), static_cast<int>(colors.size()));
     png_write_info(png, info);
     for (int y = 0; y < picture.height; ++y)

@@ -5,24 +5,22 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
-#include <sstream>
+#include <optional>
 #include <string>
 
 #include "platform/backend.h"
 #include "platform/png.h"
+#include "platform/script/command_line.h"
+#include "platform/script/out_dir.h"
 #include "platform/script/script.h"
+#include "platform/script/script_file.h"
 #include "platform/textmode/text_session.h"
 #include "platform/window_title.h"
 
 namespace platform {
 namespace {
-
-constexpr int kScriptUsedUp = 3;
-constexpr int kUsage = 2;
 
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
@@ -89,7 +87,7 @@ public:
     }
 
     void press(const script::Key& key) override {
-        session_.send_key(key.codes[0], key.codes.size() > 1 ? key.codes[1] : 0);
+        session_.send_key(key.code, key.scan_code);
     }
 
     IndexedPicture picture() override { return console_picture(session_); }
@@ -100,28 +98,14 @@ private:
     textmode::TextSession& session_;
 };
 
-// glibc hands constructors the program's arguments; the program's own main
-// takes none, so this is where the script backend learns its two. They are
-// kept as plain pointers: this may run before any string of this file has
-// been constructed.
-const char* script_argument = nullptr;
-const char* out_dir_argument = nullptr;
-
-__attribute__((constructor)) void take_arguments(int argc, char** argv, char**) {
-    if (argc == 3) {
-        script_argument = argv[1];
-        out_dir_argument = argv[2];
-    }
-}
-
 class ScriptBackend final : public Backend {
 public:
     int open() override {
-        if (!loaded_) load();
+        if (!out_dir_) load();
         // {clock N} at the head of the script holds from start-up on.
-        while (next_ < steps_.size() && std::holds_alternative<script::Clock>(steps_[next_]))
-            clock_ = std::get<script::Clock>(steps_[next_++]).seconds;
-        write_title();
+        while (!script_.at_end() && std::holds_alternative<script::Clock>(script_.peek()))
+            clock_ = std::get<script::Clock>(script_.next()).seconds;
+        out_dir_->write_title(title_.text(Clock::now()));
         return 0;
     }
 
@@ -162,36 +146,22 @@ public:
 
     void set_title_rule(const std::string& rule) override {
         title_.set_rule(rule);
-        if (loaded_) write_title();
+        if (out_dir_) out_dir_->write_title(title_.text(Clock::now()));
     }
 
     // OUTDIR/transcript.txt: all console text, each cprintf on a line of
     // its own, and the text console's rows as each command left them.
     void text_written(std::string_view text) override {
-        if (!transcript_) transcript_.reset(std::fopen((out_dir_ + "/transcript.txt").c_str(), "w"));
-        if (!transcript_) fail("cannot write " + out_dir_ + "/transcript.txt");
-        std::fwrite(text.data(), 1, text.size(), transcript_.get());
-        std::fputc('\n', transcript_.get());
+        if (!out_dir_) load();
+        out_dir_->write_transcript_line(text);
     }
 
 private:
     void load() {
-        loaded_ = true;
-        if (!script_argument) fail("usage: mervo-scripted SCRIPT OUTDIR");
-        script_path_ = script_argument;
-        out_dir_ = out_dir_argument;
-        std::ifstream in(script_path_, std::ios::binary);
-        if (!in) fail("cannot read the script " + script_path_);
-        std::ostringstream text;
-        text << in.rdbuf();
-        script::Parsed parsed = script::parse(text.str());
-        if (!parsed.error.empty()) fail(script_path_ + ": " + parsed.error);
-        steps_ = std::move(parsed.steps);
-    }
-
-    [[noreturn]] static void fail(const std::string& why) {
-        std::fprintf(stderr, "mervo-scripted: %s\n", why.c_str());
-        std::exit(kUsage);
+        script::Parsed parsed = script::read_file(script::script_path());
+        if (!parsed.error.empty()) script::fail(parsed.error);
+        script_ = std::move(parsed.script);
+        out_dir_.emplace(script::out_dir_path());
     }
 
     // Keys for getch(); shots show the console while text mode is up.
@@ -200,7 +170,10 @@ private:
         explicit KeyQueueTarget(ScriptBackend& backend) : backend_(backend) {}
         bool ready() override { return true; }
         void press(const script::Key& key) override {
-            for (uint8_t code : key.codes) push_key(code);
+            if (key.code == 0)
+                push_extended_key(key.scan_code);
+            else
+                push_key(key.code);
         }
         IndexedPicture picture() override {
             return backend_.console_ ? console_picture(*backend_.console_) : picture_of(screen);
@@ -215,15 +188,15 @@ private:
 
     // Takes the script's steps on `target` up to and including its next key.
     Outcome take_steps(StepTarget& target) {
-        while (next_ < steps_.size()) {
+        while (!script_.at_end()) {
             if (!target.ready()) return Outcome::kTargetDone;
-            const script::Step& step = steps_[next_++];
+            const script::Step step = script_.next();
             if (const auto* key = std::get_if<script::Key>(&step)) {
                 target.press(*key);
                 return Outcome::kPressed;
             }
             if (const auto* shot = std::get_if<script::Shot>(&step)) {
-                write_shot(shot->name, target.picture());
+                out_dir_->write_shot(shot->name, target.picture());
             } else if (const auto* clock = std::get_if<script::Clock>(&step)) {
                 clock_ = clock->seconds;
             } else {
@@ -235,9 +208,9 @@ private:
     }
 
     [[noreturn]] void give_up(StepTarget& target) {
-        write_shot("last", target.picture());
+        out_dir_->write_shot("last", target.picture());
         target.abandon();
-        std::exit(kScriptUsedUp);
+        std::exit(script::kStatusScriptUsedUp);
     }
 
     void transcribe_console() {
@@ -248,26 +221,8 @@ private:
         }
     }
 
-    // OUTDIR/title.txt: the title the window would show, as it last changed.
-    void write_title() {
-        const std::string path = out_dir_ + "/title.txt";
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        if (!(out << title_.text(Clock::now()) << '\n')) fail("cannot write " + path);
-    }
-
-    void write_shot(const std::string& name, const IndexedPicture& picture) {
-        const std::string path = out_dir_ + "/" + name + ".png";
-        if (!write_png(path, picture)) fail("cannot write " + path);
-    }
-
-    struct FileCloser {
-        void operator()(FILE* f) const { std::fclose(f); }
-    };
-    std::unique_ptr<FILE, FileCloser> transcript_;
-    std::string script_path_, out_dir_;
-    bool loaded_ = false;
-    std::vector<script::Step> steps_;
-    size_t next_ = 0;
+    script::Script script_;
+    std::optional<script::OutDir> out_dir_;
     long long clock_ = 0;
     std::unique_ptr<textmode::TextSession> console_;  // while text mode is up
     WindowTitle title_;

@@ -1,0 +1,80 @@
+#include "platform/script/command_line.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace platform::script {
+namespace {
+
+constexpr char kHelp[] = R"(Usage: mervo-scripted SCRIPT OUTDIR
+Runs mervo headless with its keys taken from SCRIPT, and writes what it
+shows into OUTDIR, which is made, with its parents, when it is missing.
+
+SCRIPT is UTF-8 text. Each character is one key, the code page 437 code
+that typing it gives; line ends are not keys. Braces name the other keys
+and give commands, without regard to case:
+  {Enter} {Esc} {Tab} {BS} {Up} {Down} {Left} {Right} {Home} {End}
+  {PgUp} {PgDn} {Ins} {Del} {F1} ... {F12} {Ctrl+A} ... {Ctrl+Z}
+  {Alt+A} ... {Alt+Z}, and {{ for a brace
+  {shot NAME}  writes OUTDIR/NAME.png of the screen when the program next
+               waits for a key; NAME is a file name, without '/'
+  {clock N}    sets the calendar clock to N seconds (0 at first); at the
+               head of the script it holds from start-up on
+  {close}      acts as the window's close button
+
+OUTDIR receives:
+  NAME.png        each {shot NAME}
+  last.png        the screen when the program waits for a key that the
+                  script does not have
+  transcript.txt  the console text the program wrote, a line for each
+                  piece, and the text console's rows as each command left
+                  them; UTF-8
+  title.txt       the title the window would show, as it last changed
+
+Exit status:
+  0  the program ended: E)xit, or {close}
+  2  a usage error; a SCRIPT that cannot be read, is larger than 256 MiB
+     or has an error (the message gives its line); an OUTDIR, or a file in
+     it, that cannot be made or written
+  3  the script ran out: the program waited for a key and it had none left
+)";
+
+constexpr char kUsage[] = "Usage: mervo-scripted SCRIPT OUTDIR (--help tells more)";
+
+// Plain pointers, as this may run before any string of the program has
+// been constructed.
+const char* script_argument = nullptr;
+const char* out_dir_argument = nullptr;
+
+// glibc hands constructors the program's arguments; the program's own main
+// takes none, so this is where they are learnt.
+__attribute__((constructor)) void take_arguments(int argc, char** argv, char**) {
+    const auto is_help = [](const char* s) { return std::strcmp(s, "--help") == 0 || std::strcmp(s, "-h") == 0; };
+    if (argc == 2 && is_help(argv[1])) {
+        std::fputs(kHelp, stdout);
+        if (std::fflush(stdout) != 0) fail(std::string("cannot write the help: ") + std::strerror(errno));
+        std::exit(0);
+    }
+    for (int i = 1; i < argc; ++i)
+        if (argv[i][0] == '-' && !is_help(argv[i])) fail(std::string("unknown option ") + argv[i] + "\n" + kUsage);
+    if (argc != 3 || argv[1][0] == '\0' || argv[2][0] == '\0' || is_help(argv[1]) || is_help(argv[2])) {
+        std::fprintf(stderr, "%s\n", kUsage);
+        std::exit(kStatusError);
+    }
+    script_argument = argv[1];
+    out_dir_argument = argv[2];
+}
+
+}  // namespace
+
+const char* script_path() { return script_argument; }
+const char* out_dir_path() { return out_dir_argument; }
+
+void fail(const std::string& why) {
+    std::fprintf(stderr, "mervo-scripted: %s\n", why.c_str());
+    std::exit(kStatusError);
+}
+
+}  // namespace platform::script

@@ -1,0 +1,201 @@
+// mervo-scripted as a command: its arguments, the files it reads and
+// writes, what it says when one of them cannot be used, and its statuses.
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "tests/support/named_cases.h"
+#include "tests/support/screen_view.h"
+#include "tests/support/session.h"
+
+extern char** environ;
+
+namespace {
+
+using test_cases::PrintTo;
+namespace fs = std::filesystem;
+
+constexpr int kError = 2, kScriptUsedUp = 3;
+
+std::string read_file(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+fs::path new_folder(const std::string& name) {
+    const auto dir = fs::temp_directory_path() / "mervo-scripted-tool" / (name + "-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir;
+}
+
+struct Case {
+    const char* name;
+    std::string setup;      // shell commands run first in the working folder
+    std::string script;     // the content of `keys` there
+    std::string arguments;  // as the shell takes them
+    int status;
+    std::string said;    // on standard error, or output for a status of 0
+    std::string made;    // a file there afterwards
+    std::string absent;  // a file not there afterwards
+    std::string input = "";  // a shell pipeline into the program
+    bool limits_memory = false;  // setup limits the memory there is, which AddressSanitizer cannot run in
+};
+
+class ScriptedTool : public testing::TestWithParam<Case> {};
+
+TEST_P(ScriptedTool, EndsWithItsStatusAndSaysWhy) {
+    const Case& c = GetParam();
+#ifdef __SANITIZE_ADDRESS__
+    if (c.limits_memory) GTEST_SKIP() << "AddressSanitizer needs more address space than the limit leaves";
+#endif
+    const fs::path dir = new_folder(c.name);
+    std::ofstream(dir / "keys", std::ios::binary) << c.script;
+    const std::string command = "cd '" + dir.string() + "' && { " + (c.setup.empty() ? ":" : c.setup) + "; } && " +
+                                (c.input.empty() ? "" : c.input + " | ") + "'" MERVO_SCRIPTED "' " + c.arguments +
+                                " > said.out 2> said.err" + (c.input.empty() ? " < /dev/null" : "");
+    const int raw = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(raw)) << command;
+    EXPECT_EQ(WEXITSTATUS(raw), c.status) << command;
+    const std::string said = read_file(dir / (c.status == 0 ? "said.out" : "said.err"));
+    EXPECT_NE(said.find(c.said), std::string::npos) << "it said: " << said;
+    if (!c.made.empty()) {
+        EXPECT_TRUE(fs::exists(dir / c.made)) << c.made;
+    }
+    if (!c.absent.empty()) {
+        EXPECT_FALSE(fs::exists(dir / c.absent)) << c.absent;
+    }
+    fs::remove_all(dir);
+}
+
+const std::string kUsage = "Usage: mervo-scripted SCRIPT OUTDIR";
+// Past the title panel, then a missing file's message, written as console text.
+const std::string kConsoleText = "xFnope{Enter}";
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, ScriptedTool,
+    testing::Values(Case{"no_arguments", "", "x", "", kError, kUsage, "", ""},
+                    Case{"three_arguments", "", "x", "keys out more", kError, kUsage, "", "out"},
+                    Case{"an_empty_OUTDIR", "", "x", "keys ''", kError, kUsage, "", "last.png"},
+                    Case{"an_empty_SCRIPT", "", "x", "'' out", kError, kUsage, "", "out"},
+                    Case{"help", "", "", "--help", 0, "Exit status:", "", ""},
+                    Case{"help_short", "", "", "-h", 0, "Exit status:", "", ""},
+                    Case{"help_and_more", "", "", "--help keys", kError, kUsage, "", ""},
+                    Case{"an_unknown_option", "", "x", "-x out", kError, "unknown option -x\n" + kUsage, "", "out"}),
+    test_cases::CaseName());
+
+INSTANTIATE_TEST_SUITE_P(
+    Script, ScriptedTool,
+    testing::Values(Case{"a_folder", "mkdir d", "", "d out", kError, "the script d cannot be read: Is a directory", "",
+                         "out/last.png"},
+                    Case{"missing", "", "", "nope out", kError,
+                         "the script nope cannot be read: No such file or directory", "", "out/last.png"},
+                    Case{"an_error", "", "x\n{Nope}", "keys out", kError,
+                         "the script keys has an error at line 2: unknown key or command {Nope}", "", "out/last.png"},
+                    Case{"a_shot_outside_OUTDIR", "", "{shot ../escaped}x", "keys out", kError,
+                         "{shot ../escaped}: a shot's name is a file name", "", "escaped.png"},
+                    Case{"NUL_bytes_without_end", "", "", "/dev/zero out", kError,
+                         "the script /dev/zero has an error at line 1: a NUL byte", "", "out/last.png"},
+                    Case{"a_file_over_256_MiB", "truncate -s 257M big", "", "big out", kError,
+                         "the script big is larger than 256 MiB", "", "out/last.png"},
+                    Case{"a_pipe_over_256_MiB", "", "", "/dev/stdin out", kError,
+                         "the script /dev/stdin is larger than 256 MiB", "", "out/last.png",
+                         "head -c 257M /dev/zero | tr '\\0' a"},
+                    Case{"larger_than_memory_allows", "ulimit -v 200000", "", "/dev/stdin out", kError,
+                         "the script /dev/stdin does not fit in memory", "", "out/last.png",
+                         "head -c 250M /dev/zero | tr '\\0' a", true}),
+    test_cases::CaseName());
+
+INSTANTIATE_TEST_SUITE_P(
+    OutDir, ScriptedTool,
+    testing::Values(Case{"made_with_its_parents", "", "x", "keys a/b/c", kScriptUsedUp, "", "a/b/c/last.png", ""},
+                    Case{"a_file", "touch f", "x", "keys f", kError, "cannot make the folder f: Not a directory", "",
+                         ""},
+                    Case{"beneath_a_file", "touch f", "x", "keys f/out", kError, "cannot make the folder f/out", "", ""},
+                    Case{"the_transcript_on_a_full_disk", "mkdir out && ln -s /dev/full out/transcript.txt",
+                         kConsoleText, "keys out", kError,
+                         "cannot write out/transcript.txt: No space left on device", "", "out/last.png"},
+                    Case{"the_last_shot_on_a_full_disk", "mkdir out && ln -s /dev/full out/last.png", "x", "keys out",
+                         kError, "cannot write out/last.png: No space left on device", "", ""},
+                    Case{"the_title_on_a_full_disk", "mkdir out && ln -s /dev/full out/title.txt", "x", "keys out",
+                         kError, "cannot write out/title.txt: No space left on device", "", ""},
+                    Case{"a_shot_on_a_full_disk", "mkdir out && ln -s /dev/full out/s.png", "{shot s}x", "keys out",
+                         kError, "cannot write out/s.png: No space left on device", "", "out/last.png"}),
+    test_cases::CaseName());
+
+TEST(ScriptedToolHelp, NamesTheStatusesAndTheFiles) {
+    const fs::path dir = new_folder("help");
+    const std::string command = "'" MERVO_SCRIPTED "' --help > '" + (dir / "help").string() + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const std::string help = read_file(dir / "help");
+    for (const char* line : {"\n  0  the program ended", "\n  2  a usage error", "\n  3  the script ran out",
+                             "\n  last.png ", "\n  transcript.txt ", "\n  title.txt ", "{shot NAME}", "{clock N}", "{close}"})
+        EXPECT_NE(help.find(line), std::string::npos) << line << " in\n" << help;
+    // Help that cannot be written is an error too.
+    const std::string to_full_disk =
+        "'" MERVO_SCRIPTED "' --help > /dev/full 2> '" + (dir / "said").string() + "'";
+    const int raw = std::system(to_full_disk.c_str());
+    EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, kError);
+    EXPECT_EQ(read_file(dir / "said"), "mervo-scripted: cannot write the help: No space left on device\n");
+    fs::remove_all(dir);
+}
+
+// Console text reaches the transcript in UTF-8, whether the program wrote
+// it (the S)etup prompts' ■) or it was typed (é, one key, echoed as one
+// character).
+TEST(ScriptedToolTranscript, IsUtf8) {
+    struct Script {
+        const char* name;
+        std::string keys;
+        std::string line;
+    };
+    const Script scripts[] = {
+        {"a prompt", "xS", "Enter for live cell condition #1 \u25a0\u25a0\u25a0>"},
+        {"a typed name", "xF\u00e9t\u00e9.txt{Enter}",
+         "Cannot read \"\u00e9t\u00e9.txt\": No such file or directory - press a key\n"},
+    };
+    for (const Script& script : scripts) {
+        const Session s = run_session(script.keys);
+        EXPECT_EQ(s.status, kScriptUsedUp) << script.name;
+        const std::string transcript = s.file("transcript.txt");
+        EXPECT_NE(transcript.find(script.line), std::string::npos) << script.name << ":\n" << transcript;
+    }
+}
+
+TEST(ScriptedToolKeys, AUtf8CharacterIsOneKey) {
+    const Session s = run_session("xF\u00e9t\u00e9.txt{Enter}{shot why}");
+    EXPECT_EQ(message_text(s.shot("why")), "Cannot read \"\x82t\x82.txt\": No such file or directory - press a key");
+}
+
+// The script is kept in about a byte a key: ten million keys, all read
+// before the program starts, fit in 64 MB with the whole program.
+TEST(ScriptedToolMemory, TenMegabytesOfScriptFitIn64Megabytes) {
+    const fs::path dir = new_folder("memory");
+    {
+        std::ofstream script(dir / "keys", std::ios::binary);
+        script << "xE";  // past the title panel, then E)xit
+        const std::string keys = "r{Enter}5{Enter}\u00e9 {F1}{shot x}\n";
+        for (size_t written = 2; written < (size_t{10} << 20); written += keys.size()) script << keys;
+    }
+    const std::string script = (dir / "keys").string(), out = (dir / "out").string();
+    char* const argv[] = {const_cast<char*>(MERVO_SCRIPTED), const_cast<char*>(script.c_str()),
+                          const_cast<char*>(out.c_str()), nullptr};
+    pid_t child;
+    ASSERT_EQ(posix_spawn(&child, MERVO_SCRIPTED, nullptr, nullptr, argv, environ), 0);
+    int status;
+    rusage usage;
+    ASSERT_EQ(wait4(child, &status, 0, &usage), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_LT(usage.ru_maxrss, 64 * 1024) << "kB at most";
+    fs::remove_all(dir);
+}
+
+}  // namespace
