@@ -15,6 +15,7 @@
 #include "platform/backend.h"
 #include "platform/png.h"
 #include "platform/script/script.h"
+#include "platform/textmode/ending_signals.h"
 #include "platform/textmode/text_session.h"
 
 namespace platform {
@@ -116,6 +117,7 @@ __attribute__((constructor)) void take_arguments(int argc, char** argv, char**) 
 class ScriptBackend final : public Backend {
 public:
     int open() override {
+        textmode::end_on_signals();
         if (!loaded_) load();
         // {clock N} at the head of the script holds from start-up on.
         while (next_ < steps_.size() && std::holds_alternative<script::Clock>(steps_[next_]))

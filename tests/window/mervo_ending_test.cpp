@@ -1,0 +1,60 @@
+// mervo in its window, told to end by a signal while C)reate runs ed with
+// text that ed never wrote: ed saves it into ed.hup, nothing that ran on
+// the console is left running, and mervo dies by that signal.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <csignal>
+
+#include "tests/support/named_cases.h"
+#include "tests/window/mervo_window.h"
+#include "tests/window/unsaved_edit.h"
+
+namespace {
+
+using test_cases::PrintTo;
+
+struct SignalCase {
+    const char* name;
+    int signal;
+};
+
+class EndingMervo : public MervoWindow, public testing::WithParamInterface<SignalCase> {
+protected:
+    void SetUp() override {
+        // SIGQUIT would leave a core file behind.
+        const rlimit no_core = {0, 0};
+        setrlimit(RLIMIT_CORE, &no_core);
+    }
+};
+
+TEST_P(EndingMervo, HangsUpTheEditorSoItSavesAndDiesByTheSignal) {
+    const unsaved_edit::File command = unsaved_edit::command_file(false);
+    ASSERT_NO_FATAL_FAILURE(start_mervo({{command.name, command.content}}));
+    window_->press("x c");
+    ASSERT_TRUE(unsaved_edit::wait_for_ed(program_->pid(), kPatience)) << "ed never ran";
+    for (const std::string& line : unsaved_edit::lines()) {
+        window_->type(line);
+        window_->press("Return");
+    }
+    const auto processes = unsaved_edit::wait_until_typed(program_->pid(), folder_, kPatience);
+    ASSERT_TRUE(processes) << "ed never ran its command";
+
+    kill(program_->pid(), GetParam().signal);
+    const auto status = program_->wait(kPatience);
+    ASSERT_TRUE(status) << "the program did not end";
+    EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == GetParam().signal) << "wait status " << *status;
+    unsaved_edit::expect_saved_and_ended(folder_, *processes);
+}
+
+const SignalCase kSignals[] = {
+    {"sighup", SIGHUP},
+    {"sigint", SIGINT},
+    {"sigquit", SIGQUIT},
+    {"sigterm", SIGTERM},
+};
+
+INSTANTIATE_TEST_SUITE_P(Window, EndingMervo, testing::ValuesIn(kSignals), test_cases::CaseName());
+
+}  // namespace
