@@ -70,8 +70,8 @@ bool PtyChild::start(const std::vector<std::string>& argv, const char* term, int
     int master = -1;
     pid_t pid;
     {
-        // An ending signal from here on hangs the program up, once it is
-        // watched.
+        // Held off across the fork, so that an ending signal finds the
+        // program either not started or watched, to be hung up.
         const EndingSignalsHeld held;
         pid = forkpty(&master, nullptr, nullptr, &size);
         if (pid == 0) exec_child(arg_pointers.data(), env_pointers.data(), report[1]);
