@@ -1,11 +1,13 @@
-// mervo in its window, told to end by a signal while C)reate runs ed with
-// text that ed never wrote: ed saves it into ed.hup, nothing that ran on
-// the console is left running, and mervo dies by that signal.
+// mervo in its window, told to end by a signal, dies by that signal in
+// every state. While C)reate runs ed with text that ed never wrote, ed
+// saves it into ed.hup first, and nothing that ran on the console is left
+// running.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <csignal>
+#include <functional>
 
 #include "tests/support/named_cases.h"
 #include "tests/window/mervo_window.h"
@@ -56,5 +58,37 @@ const SignalCase kSignals[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Window, EndingMervo, testing::ValuesIn(kSignals), test_cases::CaseName());
+
+struct StateCase {
+    const char* name;
+    int signal;
+    // Brings the program from its start into the state, then waits until
+    // the window shows that it is there.
+    std::function<void(const MervoWindow&, const TestWindow&)> reach;
+};
+
+class EndingMervoAnywhere : public MervoWindow, public testing::WithParamInterface<StateCase> {};
+
+TEST_P(EndingMervoAnywhere, DiesByTheSignal) {
+    ASSERT_NO_FATAL_FAILURE(start_mervo());
+    GetParam().reach(*this, *window_);
+    kill(program_->pid(), GetParam().signal);
+    const auto status = program_->wait(kPatience);
+    ASSERT_TRUE(status) << "the program did not end";
+    EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == GetParam().signal) << "wait status " << *status;
+}
+
+const StateCase kStates[] = {
+    {"sigterm_at_the_title_panel", SIGTERM, [](const MervoWindow& t, const TestWindow&) { t.expect_title_panel(); }},
+    {"sigint_during_a_run", SIGINT,
+     [](const MervoWindow& t, const TestWindow& w) {
+         w.press("x r");
+         w.type("30000");
+         w.press("Return");
+         t.expect_message(" Generation #");
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Window, EndingMervoAnywhere, testing::ValuesIn(kStates), test_cases::CaseName());
 
 }  // namespace
