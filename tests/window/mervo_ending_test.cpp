@@ -1,7 +1,7 @@
 // mervo in its window, told to end by a signal, dies by that signal in
-// every state. While C)reate runs ed with text that ed never wrote, ed
-// saves it into ed.hup first, and nothing that ran on the console is left
-// running.
+// every state. While C)reate runs ed with text that ed never wrote, every
+// way of ending it, the close button too, lets ed save the text into ed.hup
+// first, and leaves nothing that ran on the console running.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -17,12 +17,12 @@ namespace {
 
 using test_cases::PrintTo;
 
-struct SignalCase {
+struct EndingCase {
     const char* name;
-    int signal;
+    int signal;  // 0: the window's close button, which ends it with status 0
 };
 
-class EndingMervo : public MervoWindow, public testing::WithParamInterface<SignalCase> {
+class EndingMervo : public MervoWindow, public testing::WithParamInterface<EndingCase> {
 protected:
     void SetUp() override {
         // SIGQUIT would leave a core file behind.
@@ -31,7 +31,7 @@ protected:
     }
 };
 
-TEST_P(EndingMervo, HangsUpTheEditorSoItSavesAndDiesByTheSignal) {
+TEST_P(EndingMervo, HangsUpTheEditorSoItSavesFirst) {
     const unsaved_edit::File command = unsaved_edit::command_file(false);
     ASSERT_NO_FATAL_FAILURE(start_mervo({{command.name, command.content}}));
     window_->press("x c");
@@ -43,21 +43,27 @@ TEST_P(EndingMervo, HangsUpTheEditorSoItSavesAndDiesByTheSignal) {
     const auto processes = unsaved_edit::wait_until_typed(program_->pid(), folder_, kPatience);
     ASSERT_TRUE(processes) << "ed never ran its command";
 
-    kill(program_->pid(), GetParam().signal);
+    const int signal = GetParam().signal;
+    if (signal) {
+        kill(program_->pid(), signal);
+    } else {
+        window_->close();
+    }
     const auto status = program_->wait(kPatience);
     ASSERT_TRUE(status) << "the program did not end";
-    EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == GetParam().signal) << "wait status " << *status;
+    if (signal) {
+        EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == signal) << "wait status " << *status;
+    } else {
+        EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "wait status " << *status;
+    }
     unsaved_edit::expect_saved_and_ended(folder_, *processes);
 }
 
-const SignalCase kSignals[] = {
-    {"sighup", SIGHUP},
-    {"sigint", SIGINT},
-    {"sigquit", SIGQUIT},
-    {"sigterm", SIGTERM},
+const EndingCase kEndings[] = {
+    {"sighup", SIGHUP}, {"sigint", SIGINT}, {"sigquit", SIGQUIT}, {"sigterm", SIGTERM}, {"close_button", 0},
 };
 
-INSTANTIATE_TEST_SUITE_P(Window, EndingMervo, testing::ValuesIn(kSignals), test_cases::CaseName());
+INSTANTIATE_TEST_SUITE_P(Window, EndingMervo, testing::ValuesIn(kEndings), test_cases::CaseName());
 
 struct StateCase {
     const char* name;
