@@ -24,6 +24,30 @@ Command command_of(int key) {
     }
 }
 
+// Why the shell could not run a command at all, by its status; nothing
+// when the command ran, whatever it made of its work.
+const char* why_not_run(int status) {
+    switch (status) {
+        case 127: return "not found";
+        case 126: return "not executable";
+        case -1: return "no shell";
+        default: return nullptr;
+    }
+}
+
+// Waits for one key, both codes of a key without a byte of its own.
+void wait_for_whole_key() {
+    if (getch() == 0) getch();
+}
+
+void report_not_run(const char* command, const char* why) {
+    changebox();
+    gotoxy(2, 4);
+    cprintf("Cannot run %s: %s - press a key", command, why);
+    wait_for_whole_key();
+    changebox();
+}
+
 }  // namespace
 
 int GraphInit() {
@@ -56,15 +80,17 @@ int LiFe::DECIDE() {
             _setcursortype(_NORMALCURSOR);
             closegraph();
             std::exit(0);
-        case kCreate:
+        case kCreate: {
             restorecrtmode();
-            dos::system("ed");
+            const int status = dos::system("ed");
             setgraphmode(getgraphmode());
             setbkcolor(1);
             fullrec();
             HEADING();
             _setcursortype(_NOCURSOR);
+            if (const char* why = why_not_run(status)) report_not_run("ed", why);
             return kCreate;
+        }
         case kSetup:
             SETUP();
             return kSetup;

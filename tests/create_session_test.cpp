@@ -63,14 +63,20 @@ TEST(Create, EdWritesAPatternThatTheNextRunLoads) {
     EXPECT_TRUE(matches_reference(s.shot("glider"), "glider-after-four"));
 }
 
-TEST(Create, WithNoEditorTheShellsComplaintShowsAndTheMenuComesBack) {
-    const Session s = run_session("xC{shot menu}", {}, "/nonexistent");
+TEST(Create, WithNoEditorTheMessageBoxSaysSoUntilAKeyThenTheMenuComesBack) {
+    // F1 gives two codes; the second must not be taken for a command.
+    const Session s = run_session("xC{shot message}{F1}{shot menu}", {}, "/nonexistent");
     EXPECT_EQ(s.status, kScriptUsedUp);
     // The transcript holds the console's rows as the command left them.
     EXPECT_NE(s.file("transcript.txt").find("ed: not found"), std::string::npos) << s.file("transcript.txt");
+    const std::string message = "Cannot run ed: not found - press a key";
+    const auto shown = s.shot("message");
+    EXPECT_EQ(console_text(shown, 4, 2, 1 + static_cast<int>(message.size())), message);
+    EXPECT_EQ(shown.at(620, 10), 2);  // on the main screen
+
     const auto menu = s.shot("menu");
     EXPECT_EQ(menu.at(620, 10), 2);  // the main screen is back
-    for (int y = 41; y <= 71; ++y) ASSERT_EQ(menu.at(300, y), 0) << y;
+    EXPECT_EQ(console_text(menu, 4, 2, 79), std::string(78, ' '));  // with its message box empty
     for (int y = 72; y <= 468; ++y)
         for (int x = 2; x < 638; ++x) ASSERT_EQ(menu.at(x, y), 0) << x << "," << y;  // the world is empty
 }

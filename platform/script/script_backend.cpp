@@ -16,6 +16,7 @@
 #include "platform/script/out_dir.h"
 #include "platform/script/script.h"
 #include "platform/script/script_file.h"
+#include "platform/textmode/ending_signals.h"
 #include "platform/textmode/text_session.h"
 #include "platform/window_title.h"
 
@@ -101,6 +102,7 @@ private:
 class ScriptBackend final : public Backend {
 public:
     int open() override {
+        textmode::end_on_signals();
         if (!out_dir_) load();
         // {clock N} at the head of the script holds from start-up on.
         while (!script_.at_end() && std::holds_alternative<script::Clock>(script_.peek()))

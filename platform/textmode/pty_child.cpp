@@ -1,24 +1,20 @@
 #include "platform/textmode/pty_child.h"
 
 #include <fcntl.h>
-#include <poll.h>
 #include <pty.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
-#include <chrono>
 #include <string_view>
-#include <thread>
+
+#include "platform/textmode/ending_signals.h"
 
 extern char** environ;
 
 namespace platform::textmode {
 namespace {
-
-constexpr auto kHangUpGrace = std::chrono::milliseconds(1000);
-constexpr auto kHangUpPoll = std::chrono::milliseconds(5);
 
 // The environment with TERM replaced, and without LINES and COLUMNS, which
 // would override the terminal's own size for the programs that read them.
@@ -41,14 +37,15 @@ std::vector<char*> pointers_to(std::vector<std::string>& strings) {
 
 // In the child, between fork and exec: only async-signal-safe calls, as the
 // parent may have other threads. Ignored signals and the blocked set
-// survive exec, so the program gets them back as a fresh process has them.
+// survive exec, so the program gets them back as a fresh process has them;
+// the parent's handlers go before the ending signals it holds off come in.
 [[noreturn]] void exec_child(char* const argv[], char* const envp[], int report_fd) {
-    sigset_t none;
-    sigemptyset(&none);
-    sigprocmask(SIG_SETMASK, &none, nullptr);
     struct sigaction fresh = {};
     fresh.sa_handler = SIG_DFL;
     for (int sig : {SIGHUP, SIGINT, SIGQUIT, SIGPIPE, SIGTERM}) sigaction(sig, &fresh, nullptr);
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
     execve(argv[0], argv, envp);
     const int error = errno;
     [[maybe_unused]] const ssize_t written = write(report_fd, &error, sizeof error);
@@ -71,8 +68,15 @@ bool PtyChild::start(const std::vector<std::string>& argv, const char* term, int
     size.ws_row = static_cast<unsigned short>(rows);
     size.ws_col = static_cast<unsigned short>(columns);
     int master = -1;
-    const pid_t pid = forkpty(&master, nullptr, nullptr, &size);
-    if (pid == 0) exec_child(arg_pointers.data(), env_pointers.data(), report[1]);
+    pid_t pid;
+    {
+        // Held off across the fork, so that an ending signal finds the
+        // program either not started or watched, to be hung up.
+        const EndingSignalsHeld held;
+        pid = forkpty(&master, nullptr, nullptr, &size);
+        if (pid == 0) exec_child(arg_pointers.data(), env_pointers.data(), report[1]);
+        if (pid > 0) watch_command(pid, master);
+    }
     close(report[1]);
     if (pid < 0) {
         close(report[0]);
@@ -98,12 +102,8 @@ bool PtyChild::has_ended() const {
     return info.si_pid != 0;
 }
 
-bool PtyChild::terminal_closed() const {
-    pollfd master = {master_, 0, 0};
-    return poll(&master, 1, 0) > 0 && (master.revents & POLLHUP) != 0;
-}
-
 int PtyChild::reap() {
+    const EndingSignalsHeld held;
     // Whatever is left in the group, the program too if it still runs. The
     // unreaped program holds the group's id, so no stranger can have it.
     kill(-pid_, SIGKILL);
@@ -111,6 +111,7 @@ int PtyChild::reap() {
     pid_t reaped;
     while ((reaped = waitpid(pid_, &status, 0)) < 0 && errno == EINTR) {
     }
+    forget_command(pid_);
     close(master_);
     pid_ = -1;
     master_ = -1;
@@ -119,14 +120,7 @@ int PtyChild::reap() {
 
 int PtyChild::hang_up() {
     if (!running()) return -1;
-    kill(-pid_, SIGHUP);
-    kill(-pid_, SIGCONT);  // a stopped process takes its SIGHUP only once it runs
-    // The shell dies of SIGHUP at once, while the command it waits for may
-    // still be saving its work; everything is done once the terminal has no
-    // user left.
-    const auto give_up = std::chrono::steady_clock::now() + kHangUpGrace;
-    while (!(has_ended() && terminal_closed()) && std::chrono::steady_clock::now() < give_up)
-        std::this_thread::sleep_for(kHangUpPoll);
+    hang_up_group(pid_, master_);
     return reap();
 }
 

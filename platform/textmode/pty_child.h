@@ -31,15 +31,13 @@ public:
     // program and closes the terminal. Returns the program's exit status,
     // or 128 plus the signal that ended it, as shells report it.
     int reap();
-    // Sends SIGHUP to the process group, gives the program and whatever
-    // else has the terminal open a moment to go, then reaps. Returns what
+    // Hangs up the terminal as an ending of the program does (SIGHUP to
+    // the process group, a moment for the program and whatever else has
+    // the terminal open to go, then SIGKILL), then reaps. Returns what
     // reap() does, or -1 when nothing was running.
     int hang_up();
 
 private:
-    // Whether nothing has the terminal's other side open any more.
-    bool terminal_closed() const;
-
     pid_t pid_ = -1;
     int master_ = -1;
 };

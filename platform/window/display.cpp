@@ -62,6 +62,10 @@ bool Display::open(const std::string& title) {
     }
     // The program mostly waits for keys: let the screen saver come on.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // The program's own handlers end it on SIGINT and SIGTERM, also while
+    // SDL is busy: SDL is to put none of its own in their place, which
+    // would only queue a quit event.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_VIDEO) == 0 && !shows_nothing(SDL_GetCurrentVideoDriver())) {
         const int scale = scale_on_desktop();
         // Hidden until the renderer is there: making one may make SDL

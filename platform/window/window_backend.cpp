@@ -16,6 +16,7 @@
 #include "platform/pace_clock.h"
 #include "platform/pace_setting.h"
 #include "platform/png.h"
+#include "platform/textmode/ending_signals.h"
 #include "platform/textmode/text_session.h"
 #include "platform/window/display.h"
 #include "platform/window/key_translation.h"
@@ -38,6 +39,8 @@ constexpr std::chrono::milliseconds kCursorBlink{250};
 class WindowBackend final : public Backend {
 public:
     int open() override {
+        // Before SDL, which may block on a display that never answers.
+        textmode::end_on_signals();
         if (display_.is_open()) return grOk;
         shown_title_ = title_.text(Clock::now());
         if (!display_.open(shown_title_)) return grNotDetected;

@@ -45,7 +45,7 @@ TEST_P(GraphicsErrorKeyWait, SignalRestoresTheTerminalAndEndsTheProgram) {
     EXPECT_EQ(mervo.unread_output(), "Press any key to halt:");
 }
 
-const SignalCase kSignals[] = {{"sigterm", SIGTERM}, {"sigint", SIGINT}};
+const SignalCase kSignals[] = {{"sigterm", SIGTERM}, {"sigint", SIGINT}, {"sighup", SIGHUP}};
 
 INSTANTIATE_TEST_SUITE_P(Signals, GraphicsErrorKeyWait, testing::ValuesIn(kSignals),
                          [](const testing::TestParamInfo<SignalCase>& info) { return std::string(info.param.name); });

@@ -9,6 +9,7 @@ namespace {
 
 std::deque<std::vector<uint8_t>> pending;
 std::vector<std::string> commands;
+int command_status = 0;
 platform::IndexedPicture last_wait;
 
 class TestBackend final : public platform::Backend {
@@ -25,7 +26,7 @@ public:
     void enter_text_mode() override {}
     int run_command(const char* command) override {
         commands.emplace_back(command);
-        return 0;
+        return command_status;
     }
     void leave_text_mode() override {}
     std::time_t calendar_time() override { return 0; }
@@ -43,12 +44,15 @@ void feed_extended(unsigned char scan_code) { pending.push_back({0, scan_code});
 void reset() {
     pending.clear();
     commands.clear();
+    command_status = 0;
     platform::clear_keys();
 }
 
 const platform::IndexedPicture& screen_at_last_wait() { return last_wait; }
 
 const std::vector<std::string>& commands_run() { return commands; }
+
+void set_command_status(int status) { command_status = status; }
 
 }  // namespace test_backend
 

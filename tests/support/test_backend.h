@@ -24,5 +24,7 @@ void reset();
 const platform::IndexedPicture& screen_at_last_wait();
 // The commands that text mode was asked to run.
 const std::vector<std::string>& commands_run();
+// What each command run from now on returns as its status (0 after reset()).
+void set_command_status(int status);
 
 }  // namespace test_backend
