@@ -35,11 +35,6 @@ const char* why_not_run(int status) {
     }
 }
 
-// Waits for one key, both codes of a key without a byte of its own.
-void wait_for_whole_key() {
-    if (getch() == 0) getch();
-}
-
 void report_not_run(const char* command, const char* why) {
     changebox();
     gotoxy(2, 4);
@@ -49,6 +44,10 @@ void report_not_run(const char* command, const char* why) {
 }
 
 }  // namespace
+
+void wait_for_whole_key() {
+    if (getch() == 0) getch();
+}
 
 int GraphInit() {
     int gdriver = DETECT, gmode = 0;

@@ -17,13 +17,12 @@ std::string shortened(const std::string& name, size_t room) {
     return name.substr(0, room - 3) + "...";
 }
 
-// A message in the box, and a key taken whole: both codes of an extended
-// key, so none is left to be typed into the next prompt.
+// A message in the box, and a key taken whole.
 void tell_and_wait(const std::string& message) {
     changebox();
     gotoxy(2, 4);
     cprintf("%s", message.c_str());
-    if (getch() == 0) getch();
+    wait_for_whole_key();
 }
 
 void report_unreadable(const std::string& name, int error) {
