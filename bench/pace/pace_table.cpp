@@ -31,7 +31,8 @@ void print_pace_table(const PaceFigures& figures, const std::string& heading, in
     std::fprintf(out, "  %-30s", "generations seen on screen");
     if (const auto& seen = figures.generations_seen) {
         std::fprintf(out, "%d of %d", seen->seen, seen->drawn);
-        if (seen->last_by_its_cells) std::fprintf(out, "   (the last by its cells: the run's end clears its number at once)");
+        if (seen->last_by_its_cells)
+            std::fprintf(out, "   (the last by its cells: the run's end clears its number at once)");
         if (seen->frames_box_cleared > 0)
             std::fprintf(out, "   (frames that showed the box cleared between two lines: %d)", seen->frames_box_cleared);
         if (seen->frames_unread > 0) std::fprintf(out, "   (frames that went by unread: %d)", seen->frames_unread);
