@@ -136,7 +136,7 @@ TEST(ScriptedToolHelp, NamesTheStatusesAndTheFiles) {
     const std::string command = "'" MERVO_SCRIPTED "' --help > '" + (dir / "help").string() + "'";
     ASSERT_EQ(std::system(command.c_str()), 0);
     const std::string help = read_file(dir / "help");
-    for (const char* line : {"\n  0  the program ended", "\n  2  a usage error", "\n  3  the script ran out",
+    for (const char* line : {"\n  0  the program ended", "\n  2  a usage error", "\n  3  the script ran out", "\n  128+N  ended by signal N",
                              "\n  last.png ", "\n  transcript.txt ", "\n  title.txt ", "{shot NAME}", "{clock N}", "{close}"})
         EXPECT_NE(help.find(line), std::string::npos) << line << " in\n" << help;
     // Help that cannot be written is an error too.

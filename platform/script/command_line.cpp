@@ -39,6 +39,8 @@ Exit status:
      or has an error (the message gives its line); an OUTDIR, or a file in
      it, that cannot be made or written
   3  the script ran out: the program waited for a key and it had none left
+  128+N  ended by signal N (TERM, INT, HUP or QUIT), after the editor was
+         told to save its text
 )";
 
 constexpr char kUsage[] = "Usage: mervo-scripted SCRIPT OUTDIR (--help tells more)";

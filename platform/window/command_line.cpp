@@ -33,7 +33,9 @@ constexpr char kHelp[] =
     "Exit status:\n"
     "  0  the program ended by E)xit or by closing its window\n"
     "  1  there is no display to open\n"
-    "  2  a usage error\n";
+    "  2  a usage error\n"
+    "  128+N  ended by signal N (TERM, INT, HUP or QUIT), after the editor\n"
+    "         was told to save its text\n";
 
 // glibc hands constructors the program's arguments; the program's own main
 // takes none.
