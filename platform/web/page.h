@@ -28,9 +28,6 @@ void page_present(const uint32_t* rgba);
 void page_set_title(const char* title);
 // Takes the oldest input into `input`; false when there is none.
 int page_next_input(PageInput* input);
-// True once the display has refreshed since the last call; asks for the
-// next refresh to be told.
-int page_frame_due();
 
 // Sleeps until performance.now() reaches `until` (in milliseconds).
 void page_wait_until(double until);

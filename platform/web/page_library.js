@@ -4,8 +4,6 @@ mergeInto(LibraryManager.library, {
   $Page: {
     inputs: [],
     wakeOnInput: null,
-    frameRequested: false,
-    frameCame: false,
     context: null,
     image: null,
 
@@ -59,24 +57,15 @@ mergeInto(LibraryManager.library, {
     return 1;
   },
 
-  page_frame_due__deps: ['$Page'],
-  page_frame_due: function() {
-    var came = Page.frameCame;
-    Page.frameCame = false;
-    if (!Page.frameRequested) {
-      Page.frameRequested = true;
-      requestAnimationFrame(function() {
-        Page.frameRequested = false;
-        Page.frameCame = true;
-      });
-    }
-    return came ? 1 : 0;
-  },
-
-  page_wait_until__deps: ['$safeSetTimeout'],
+  // Chromium's scheduler keeps short delays short; setTimeout stretches a
+  // chain of them to 4 ms each, which would slow the pace down.
+  page_wait_until__deps: ['$callUserCallback'],
   page_wait_until: function(until) {
     Asyncify.handleSleep(function(wakeUp) {
-      safeSetTimeout(wakeUp, Math.max(0, until - performance.now()));
+      var delay = Math.max(0, until - performance.now());
+      var wake = function() { callUserCallback(wakeUp); };
+      if (typeof scheduler === 'object' && scheduler.postTask) scheduler.postTask(wake, {delay: delay});
+      else setTimeout(wake, delay);
     });
   },
 

@@ -10,7 +10,7 @@
 
 #include "platform/backend.h"
 #include "platform/graphics.h"
-#include "platform/pace_clock.h"
+#include "platform/pace_keeper.h"
 #include "platform/pace_setting.h"
 #include "platform/web/page.h"
 #include "platform/web/page_keys.h"
@@ -32,9 +32,8 @@ double milliseconds_of(Clock::time_point t) {
     return std::chrono::duration<double, std::milli>(t.time_since_epoch()).count();
 }
 
-// Drawing that never sleeps (unlimited pace) still lets the page show a
-// frame this often.
-constexpr std::chrono::milliseconds kLongestWithoutFrame{16};
+// Browsers do not tell the display's refresh rate; most refresh at this.
+constexpr int kAssumedRefreshRate = 60;
 
 // What the command of C)reate returns while the page has no text console:
 // the shell's status for a command it cannot find.
@@ -45,7 +44,8 @@ public:
     int open() override {
         if (!page_open()) return grNotDetected;
         open_ = true;
-        pace_.set_rate(pace_setting_.units_per_second());
+        pace_.set_refresh_rate(kAssumedRefreshRate);
+        pace_.set_pace(pace_setting_.units_per_second());
         pace_.restart(now());
         refresh_title();
         return grOk;
@@ -56,24 +56,24 @@ public:
         open_ = false;
     }
 
+    // A frame is put on the canvas when the display next refreshes, which
+    // also lets the page run: drawing that never sleeps (unlimited pace)
+    // gives the page its time there.
     int64_t settle(int64_t drawn) override {
-        if (!open_) return PaceClock::kUnlimitedCredit;
-        take_inputs();
-        const PaceClock::Settled settled = pace_.settle(drawn, now());
-        if (page_frame_due()) show_frame();
-        while (now() < settled.resume_at) {
-            page_wait_until(milliseconds_of(settled.resume_at));
-            yielded_ = now();
+        if (!open_) return PaceKeeper::kUnlimitedCredit;
+        pace_.drawn(drawn);
+        for (;;) {
             take_inputs();
-            if (page_frame_due()) show_frame();
+            const PaceKeeper::Step step = pace_.next(now());
+            switch (step.action) {
+                case PaceKeeper::Action::kDraw: return step.credit;
+                case PaceKeeper::Action::kPresent:
+                    page_wait_frame();
+                    show_frame();
+                    break;
+                case PaceKeeper::Action::kSleep: page_wait_until(milliseconds_of(step.wake_at)); break;
+            }
         }
-        if (now() - yielded_ >= kLongestWithoutFrame) {
-            page_wait_frame();
-            yielded_ = now();
-            show_frame();
-            take_inputs();
-        }
-        return settled.credit;
     }
 
     void wait_for_key() override {
@@ -86,7 +86,6 @@ public:
         }
         // The wait is no time that drawing may make up for.
         pace_.restart(now());
-        yielded_ = now();
     }
 
     void enter_text_mode() override {}
@@ -101,6 +100,7 @@ private:
     void show_frame() {
         convert_to_rgba(screen, frame_);
         page_present(frame_);
+        pace_.presented(now());
     }
 
     void take_inputs() {
@@ -131,7 +131,7 @@ private:
     }
 
     void pace_changed() {
-        pace_.set_rate(pace_setting_.units_per_second());
+        pace_.set_pace(pace_setting_.units_per_second());
         title_.set_pace(pace_setting_.label());
     }
 
@@ -145,10 +145,9 @@ private:
     bool open_ = false;
     PageKeys keys_;
     PaceSetting pace_setting_;
-    PaceClock pace_;
+    PaceKeeper pace_;
     WindowTitle title_;
     std::string shown_title_;
-    Clock::time_point yielded_{};
     uint32_t frame_[kScreenWidth * kScreenHeight];
 };
 
