@@ -5,6 +5,9 @@ mergeInto(LibraryManager.library, {
     inputs: [],
     wakeOnInput: null,
     context: null,
+    shownOnce: false,
+    refreshAsked: false,
+    refreshCame: false,
     image: null,
 
     // The page's events call this; a key wait wakes at once.
@@ -39,6 +42,28 @@ mergeInto(LibraryManager.library, {
     if (!Page.context) return;
     Page.image.data.set(HEAPU8.subarray(rgba, rgba + 640 * 480 * 4));
     Page.context.putImageData(Page.image, 0, 0);
+    // Marked for the browser's performance tools: how long the page took
+    // to show the program.
+    if (!Page.shownOnce) {
+      Page.shownOnce = true;
+      performance.mark('mervo-first-frame');
+    }
+  },
+
+  // A refresh is told by an animation frame, asked for only while the
+  // program draws, so that a page waiting for a key asks for nothing.
+  page_refreshed__deps: ['$Page'],
+  page_refreshed: function() {
+    var came = Page.refreshCame;
+    Page.refreshCame = false;
+    if (!Page.refreshAsked) {
+      Page.refreshAsked = true;
+      requestAnimationFrame(function() {
+        Page.refreshAsked = false;
+        Page.refreshCame = true;
+      });
+    }
+    return came ? 1 : 0;
   },
 
   page_set_title: function(title) {

@@ -56,9 +56,9 @@ public:
         open_ = false;
     }
 
-    // A frame is put on the canvas when the display next refreshes, which
-    // also lets the page run: drawing that never sleeps (unlimited pace)
-    // gives the page its time there.
+    // A frame goes on the canvas at once when the display has refreshed
+    // since the last one, else at its next refresh; that wait also gives
+    // the page its time when drawing never sleeps (unlimited pace).
     int64_t settle(int64_t drawn) override {
         if (!open_) return PaceKeeper::kUnlimitedCredit;
         pace_.drawn(drawn);
@@ -68,7 +68,7 @@ public:
             switch (step.action) {
                 case PaceKeeper::Action::kDraw: return step.credit;
                 case PaceKeeper::Action::kPresent:
-                    page_wait_frame();
+                    if (!page_refreshed()) page_wait_frame();
                     show_frame();
                     break;
                 case PaceKeeper::Action::kSleep: page_wait_until(milliseconds_of(step.wake_at)); break;
