@@ -56,9 +56,6 @@ public:
         open_ = false;
     }
 
-    // A frame goes on the canvas at once when the display has refreshed
-    // since the last one, else at its next refresh; that wait also gives
-    // the page its time when drawing never sleeps (unlimited pace).
     int64_t settle(int64_t drawn) override {
         if (!open_) return PaceKeeper::kUnlimitedCredit;
         pace_.drawn(drawn);
@@ -67,10 +64,7 @@ public:
             const PaceKeeper::Step step = pace_.next(now());
             switch (step.action) {
                 case PaceKeeper::Action::kDraw: return step.credit;
-                case PaceKeeper::Action::kPresent:
-                    if (!page_refreshed()) page_wait_frame();
-                    show_frame();
-                    break;
+                case PaceKeeper::Action::kPresent: present(); break;
                 case PaceKeeper::Action::kSleep: page_wait_until(milliseconds_of(step.wake_at)); break;
             }
         }
@@ -97,6 +91,20 @@ public:
     std::time_t calendar_time() override { return std::time(nullptr); }
 
 private:
+    // A frame goes on the canvas at once when the display has refreshed
+    // since the last one, else at its next refresh, so that each frame is
+    // seen. Unlimited drawing, which never sleeps, puts its frame on at once
+    // and lets the page paint it before drawing goes on.
+    void present() {
+        if (page_refreshed()) return show_frame();
+        if (pace_setting_.units_per_second()) {
+            page_wait_frame();
+            return show_frame();
+        }
+        show_frame();
+        page_wait_until(0);
+    }
+
     void show_frame() {
         convert_to_rgba(screen, frame_);
         page_present(frame_);
