@@ -8,7 +8,7 @@
 namespace platform {
 namespace {
 
-constexpr size_t kMaxLineLength = 127;
+constexpr size_t kNumberLineLength = 127;
 constexpr uint8_t kEnter = 13, kBackspace = 8, kTab = 9, kEscape = 27, kCtrlZ = 26;
 
 // Where each echoed character was drawn, so that it can be erased again
@@ -20,6 +20,8 @@ struct Echo {
 
 class LineEditor {
 public:
+    explicit LineEditor(size_t max_length) : max_length_(max_length) {}
+
     TypedLine read() {
         for (;;) {
             const uint8_t key = pop_key();
@@ -47,7 +49,7 @@ public:
 
 private:
     void type(uint8_t key) {
-        if (line_.text.size() >= kMaxLineLength) return;
+        if (line_.text.size() >= max_length_) return;
         echoes_.push_back({text_cursor(), text_scroll_count()});
         put_text_char(key == kTab ? ' ' : key);
         line_.text.push_back(static_cast<char>(key));
@@ -65,6 +67,7 @@ private:
         set_text_cursor(echo.at);
     }
 
+    const size_t max_length_;
     TypedLine line_;
     std::vector<Echo> echoes_;
 };
@@ -72,4 +75,5 @@ private:
 }  // namespace
 }  // namespace platform
 
-TypedLine read_line() { return platform::LineEditor().read(); }
+TypedLine read_line() { return platform::LineEditor(platform::kNumberLineLength).read(); }
+TypedLine read_line_of_any_length() { return platform::LineEditor(std::string::npos).read(); }

@@ -90,6 +90,12 @@ public:
 
     std::time_t calendar_time() override { return std::time(nullptr); }
 
+    // The page's title names the rule in force, as the window's does.
+    void set_title_rule(const std::string& rule) override {
+        title_.set_rule(rule);
+        if (open_) refresh_title();
+    }
+
 private:
     // A frame goes on the canvas at once when the display has refreshed
     // since the last one, else at its next refresh, so that each frame is
