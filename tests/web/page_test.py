@@ -11,7 +11,7 @@ import time
 import unittest
 
 import pictures
-from page_driver import Page, Site, headless_screen
+from page_driver import Page, Site, headless_run, headless_screen
 
 SITE = SCRIPTED = REFERENCES = PATTERNS = OUTPUT = None
 site = None
@@ -52,9 +52,12 @@ class PageTest(unittest.TestCase):
 class StartUp(PageTest):
     def test_a_key_past_the_title_panel_shows_the_main_screen(self):
         self.page.load()
-        self.assertEqual(self.page.driver.title, "Life Simulation Program")
         self.page.type("x")
         self.expect_screen(pictures.read_png(os.path.join(REFERENCES, "main-screen.png")), "main-screen")
+        # The tab's title is the window's.
+        _, title = headless_run(SCRIPTED, "x")
+        self.assertTrue(title.startswith("Life Simulation Program"))
+        self.assertEqual(self.page.driver.title, title)
 
     def test_the_canvas_is_scaled_in_whole_steps_with_crisp_pixels(self):
         self.page.load()
