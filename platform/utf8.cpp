@@ -50,3 +50,17 @@ void append(std::string& out, char32_t code_point) {
 }
 
 }  // namespace platform::utf8
+
+namespace platform {
+
+std::vector<char32_t> decode_utf8(std::string_view utf8) {
+    std::vector<char32_t> code_points;
+    while (!utf8.empty()) {
+        const utf8::Decoded c = utf8::decode(utf8);
+        if (c.valid) code_points.push_back(c.code_point);
+        utf8.remove_prefix(c.length);
+    }
+    return code_points;
+}
+
+}  // namespace platform

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform::utf8 {
 
@@ -25,3 +26,11 @@ Decoded decode(std::string_view text);
 void append(std::string& out, char32_t code_point);
 
 }  // namespace platform::utf8
+
+namespace platform {
+
+// The code points of `utf8`, as the window and the page deliver typed
+// text; malformed bytes are left out.
+std::vector<char32_t> decode_utf8(std::string_view utf8);
+
+}  // namespace platform

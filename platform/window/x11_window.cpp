@@ -6,7 +6,7 @@
 
 #include <cstdlib>
 
-#include "platform/window/utf8.h"
+#include "platform/utf8.h"
 
 namespace platform::window {
 namespace {
