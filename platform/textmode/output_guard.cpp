@@ -1,0 +1,240 @@
+#include "platform/textmode/output_guard.h"
+
+#include <algorithm>
+
+namespace platform::textmode {
+namespace {
+
+constexpr unsigned char kBell = 0x07, kCancel = 0x18, kSubstitute = 0x1A, kEscape = 0x1B, kDelete = 0x7F;
+constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
+constexpr std::string_view kStringTerminator = "\x1B\\";
+
+bool is_intermediate(unsigned char byte) { return byte >= 0x20 && byte <= 0x2F; }
+bool is_continuation(unsigned char byte) { return byte >= 0x80 && byte <= 0xBF; }
+
+// The length of a UTF-8 character from its first byte; 0 when no
+// well-formed character starts with it.
+size_t utf8_length(unsigned char lead) {
+    if (lead >= 0xC2 && lead <= 0xDF) return 2;
+    if (lead >= 0xE0 && lead <= 0xEF) return 3;
+    if (lead >= 0xF0 && lead <= 0xF4) return 4;
+    return 0;
+}
+
+// Whether `byte` may be the second byte after `lead`, which rules out
+// overlong forms, surrogates and code points past U+10FFFF.
+bool allowed_second(unsigned char lead, unsigned char byte) {
+    switch (lead) {
+    case 0xE0: return byte >= 0xA0 && byte <= 0xBF;
+    case 0xED: return byte >= 0x80 && byte <= 0x9F;
+    case 0xF0: return byte >= 0x90 && byte <= 0xBF;
+    case 0xF4: return byte >= 0x80 && byte <= 0x8F;
+    default: return is_continuation(byte);
+    }
+}
+
+// U+0080 to U+009F: libvterm gives them a width of -1, which moves the
+// cursor left of the screen and makes its repeat run backwards for ever.
+bool is_c1_character(std::string_view character) {
+    return character.size() == 2 && static_cast<unsigned char>(character[0]) == 0xC2 &&
+           static_cast<unsigned char>(character[1]) <= 0x9F;
+}
+
+}  // namespace
+
+void OutputGuard::filter(std::string_view output, std::string& safe) {
+    for (const char c : output) {
+        const auto byte = static_cast<unsigned char>(c);
+        switch (state_) {
+        case State::Ground: ground(byte, safe); break;
+        case State::Escape: escape(byte, safe); break;
+        case State::Csi: csi(byte, safe); break;
+        case State::String: string(byte, safe); break;
+        case State::StringEscape: string_escape(byte, safe); break;
+        }
+    }
+}
+
+void OutputGuard::ground(unsigned char byte, std::string& safe) {
+    if (!character_.empty()) {
+        if (character_.size() == 1 ? allowed_second(character_[0], byte) : is_continuation(byte)) {
+            utf8(byte, safe);
+            return;
+        }
+        flush_incomplete_character(safe);
+    }
+    if (byte == kEscape) {
+        start_escape();
+    } else if (byte < 0x20 || byte == kDelete) {
+        safe += static_cast<char>(byte);
+    } else if (byte < 0x80) {
+        safe += static_cast<char>(byte);
+        wrote_character_ = true;
+    } else {
+        character_length_ = utf8_length(byte);
+        if (character_length_ == 0) safe += kReplacementCharacter;
+        else character_ = static_cast<char>(byte);
+    }
+}
+
+void OutputGuard::utf8(unsigned char byte, std::string& safe) {
+    character_ += static_cast<char>(byte);
+    if (character_.size() < character_length_) return;
+    if (!is_c1_character(character_)) safe += character_;
+    character_.clear();
+}
+
+void OutputGuard::flush_incomplete_character(std::string& safe) {
+    safe += kReplacementCharacter;
+    character_.clear();
+}
+
+bool OutputGuard::sequence_control(unsigned char byte, std::string& safe) {
+    if (byte == kEscape) {
+        start_escape();
+    } else if (byte == kCancel || byte == kSubstitute) {
+        state_ = State::Ground;
+    } else if (byte == 0 || byte == kDelete) {
+        // ignored, as libvterm does
+    } else if (byte < 0x20) {
+        safe += static_cast<char>(byte);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void OutputGuard::start_escape() {
+    state_ = State::Escape;
+    sequence_.assign(1, static_cast<char>(kEscape));
+    prefix_bytes_ = 0;
+    oversized_ = false;
+}
+
+void OutputGuard::add_prefix_byte(unsigned char byte) {
+    if (++prefix_bytes_ > kMostPrefixBytes) oversized_ = true;
+    if (!oversized_) sequence_ += static_cast<char>(byte);
+}
+
+void OutputGuard::escape(unsigned char byte, std::string& safe) {
+    if (sequence_control(byte, safe)) return;
+    if (is_intermediate(byte)) {
+        add_prefix_byte(byte);
+        return;
+    }
+    if (byte >= 0x80) {  // no escape sequence goes on so
+        state_ = State::Ground;
+        ground(byte, safe);
+        return;
+    }
+    const bool bare = sequence_.size() == 1 && !oversized_;
+    if (bare && byte == '[') {
+        state_ = State::Csi;
+        sequence_ += '[';
+        csi_part_ = CsiPart::Leader;
+        parameters_ = 0;
+        parameter_ = 0;
+        parameter_present_ = false;
+        plain_csi_ = true;
+        return;
+    }
+    if (bare && (byte == ']' || byte == 'P' || byte == 'X' || byte == '^' || byte == '_')) {
+        // OSC and DCS go on; libvterm knows nothing of SOS, PM and APC and
+        // would show their text, so they are dropped whole.
+        state_ = State::String;
+        string_kind_ = byte == ']' || byte == 'P' ? StringKind::Kept : StringKind::Dropped;
+        sequence_ += static_cast<char>(byte);
+        return;
+    }
+    state_ = State::Ground;
+    if (!oversized_) safe.append(sequence_).push_back(static_cast<char>(byte));
+}
+
+void OutputGuard::csi(unsigned char byte, std::string& safe) {
+    if (sequence_control(byte, safe)) return;
+    const bool in_intermediates = csi_part_ == CsiPart::Intermediates;
+    if (byte >= 0x3C && byte <= 0x3F) {
+        if (csi_part_ != CsiPart::Leader) {
+            state_ = State::Ground;  // libvterm drops such a sequence too
+            return;
+        }
+        add_prefix_byte(byte);
+        plain_csi_ = false;
+    } else if (byte >= '0' && byte <= '9') {
+        if (in_intermediates) {
+            state_ = State::Ground;
+            return;
+        }
+        csi_part_ = CsiPart::Parameters;
+        parameter_ = std::min<uint32_t>(parameter_ * 10 + (byte - '0'), kLargestParameter);
+        parameter_present_ = true;
+    } else if (byte == ';' || byte == ':') {
+        if (in_intermediates) {
+            state_ = State::Ground;
+            return;
+        }
+        csi_part_ = CsiPart::Parameters;
+        end_parameter();
+        if (++parameters_ >= kMostParameters) oversized_ = true;
+        if (!oversized_) sequence_ += static_cast<char>(byte);
+    } else if (is_intermediate(byte)) {
+        if (!in_intermediates) {
+            end_parameter();
+            csi_part_ = CsiPart::Intermediates;
+            prefix_bytes_ = 0;
+        }
+        add_prefix_byte(byte);
+        plain_csi_ = false;
+    } else if (byte >= 0x40 && byte <= 0x7E) {
+        csi_final(byte, safe);
+    } else {
+        state_ = State::Ground;
+        ground(byte, safe);
+    }
+}
+
+void OutputGuard::end_parameter() {
+    if (parameter_present_ && !oversized_) sequence_ += std::to_string(parameter_);
+    parameter_ = 0;
+    parameter_present_ = false;
+}
+
+void OutputGuard::csi_final(unsigned char byte, std::string& safe) {
+    state_ = State::Ground;
+    end_parameter();
+    if (oversized_) return;
+    if (byte == 'b' && plain_csi_ && !wrote_character_) return;  // a repeat of nothing
+    safe.append(sequence_).push_back(static_cast<char>(byte));
+}
+
+void OutputGuard::string(unsigned char byte, std::string& safe) {
+    if (byte == kBell) {
+        finish_string(safe);
+    } else if (byte == kEscape) {
+        state_ = State::StringEscape;
+    } else if (byte == kCancel || byte == kSubstitute) {
+        state_ = State::Ground;
+    } else if (byte < 0x20 || byte == kDelete) {
+        // not part of the string, and no terminal carries it out there
+    } else if (string_kind_ == StringKind::Kept) {
+        if (sequence_.size() - 2 < kLongestString) sequence_ += static_cast<char>(byte);
+        else string_kind_ = StringKind::Dropped;
+    }
+}
+
+void OutputGuard::string_escape(unsigned char byte, std::string& safe) {
+    if (byte == '\\') {
+        finish_string(safe);
+        return;
+    }
+    // Any other escape sequence abandons the string.
+    start_escape();
+    escape(byte, safe);
+}
+
+void OutputGuard::finish_string(std::string& safe) {
+    state_ = State::Ground;
+    if (string_kind_ == StringKind::Kept) safe.append(sequence_).append(kStringTerminator);
+}
+
+}  // namespace platform::textmode

@@ -1,0 +1,88 @@
+// The guard in front of libvterm: what passes, what is clamped and what is
+// dropped of a command's output, whole and split into pieces.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/textmode/output_guard.h"
+#include "tests/support/named_cases.h"
+
+namespace {
+
+using platform::textmode::OutputGuard;
+using test_cases::PrintTo;
+
+struct GuardCase {
+    const char* name;
+    std::string output;  // what the command writes
+    std::string safe;    // what libvterm gets of it
+};
+
+std::string repeated(const std::string& part, int times, const std::string& last) {
+    std::string text;
+    for (int i = 0; i < times; ++i) text += part;
+    return text + last;
+}
+
+const std::string kReplacement = "\xEF\xBF\xBD";
+
+const GuardCase kCases[] = {
+    {"TextAndLineEnds", "hello\r\n\tx\b", "hello\r\n\tx\b"},
+    {"Colours", "\033[1;31mX\033[0m", "\033[1;31mX\033[0m"},
+    {"PrivateMode", "\033[?1049h\033[?25l", "\033[?1049h\033[?25l"},
+    {"MissingParametersStayMissing", "\033[;5H\033[m", "\033[;5H\033[m"},
+    {"ColonSubParameters", "\033[38:2::1:2:3m", "\033[38:2::1:2:3m"},
+    {"IntermediateByte", "\033[2 q\033[!p", "\033[2 q\033[!p"},
+    {"SixteenParameters", repeated("\033[1", 1, repeated(";1", 15, "m")), repeated("\033[1", 1, repeated(";1", 15, "m"))},
+    {"SeventeenParameters", repeated("A\033[1", 1, repeated(";1", 16, "mB")), "AB"},
+    {"SixteenColons", repeated("\033[1", 1, repeated(":1", 16, "mB")), "B"},
+    {"HugeParameter", "\033[99999999999999999999999C", "\033[65535C"},
+    {"LeadingZeros", "\033[0001;031m", "\033[1;31m"},
+    {"RepeatBeforeAnyCharacter", "\033[b\033[5bA", "A"},
+    {"RepeatAfterACharacter", "A\033[3b", "A\033[3b"},
+    {"HugeRepeat", "A\033[4294967296b", "A\033[65535b"},
+    {"C1CharactersInUtf8", "a\xC2\x85\xC2\x9B" "1;1m\xC2\x80z", "a1;1mz"},
+    {"WellFormedUtf8", "\xC3\xA9\xE4\xB8\xAD\xF0\x9F\x98\x80\xC2\xA0", "\xC3\xA9\xE4\xB8\xAD\xF0\x9F\x98\x80\xC2\xA0"},
+    {"StrayBytes", "\xFF\x80" "a", kReplacement + kReplacement + "a"},
+    {"OverlongNul", "\xC0\x80", kReplacement + kReplacement},
+    {"Surrogate", "\xED\xA0\x80", kReplacement + kReplacement + kReplacement},
+    {"PastUnicode", "\xF4\x90\x80\x80", kReplacement + kReplacement + kReplacement + kReplacement},
+    {"CharacterCutByText", "\xE4\xB8" "A", kReplacement + "A"},
+    {"CharacterCutByEscape", "\xE4\033[m", kReplacement + "\033[m"},
+    {"TitleEndedByBell", "\033]0;title\007", "\033]0;title\033\\"},
+    {"StatusRequest", "\033P$qm\033\\", "\033P$qm\033\\"},
+    {"OverlongTitle", "\033]0;" + std::string(2000, 'x') + "\007Z", "Z"},
+    {"ApplicationProgramCommand", "\033_hidden\033\\shown", "shown"},
+    {"PrivacyMessage", "\033^hidden\007shown", "shown"},
+    {"StringAbandonedForAnEscape", "\033]0;t\033[1m", "\033[1m"},
+    {"ControlInsideASequenceComesFirst", "\033[1\n2m", "\n\033[12m"},
+    {"CancelledSequence", "\033[1\030m", "m"},
+    {"EscapeRestartsASequence", "\033[1\033[2m", "\033[2m"},
+    {"LeaderAfterParameters", "\033[1?m", "m"},
+    {"DigitAfterIntermediate", "\033[1 2q", "q"},
+    {"SixteenIntermediates", "\033[" + std::string(16, ' ') + "qX", "X"},
+    {"EscapeSequences", "\033(0q\033(B\0337\0338\033c", "\033(0q\033(B\0337\0338\033c"},
+    {"EscapeBeforeUtf8", "\033\xC3\xA9", "\xC3\xA9"},
+};
+
+class Guarded : public ::testing::TestWithParam<GuardCase> {};
+
+TEST_P(Guarded, AllAtOnce) {
+    OutputGuard guard;
+    std::string safe;
+    guard.filter(GetParam().output, safe);
+    EXPECT_EQ(safe, GetParam().safe);
+}
+
+// Output arrives in pieces wherever the command's writes and the reads
+// happen to cut it; a byte at a time is the hardest of them.
+TEST_P(Guarded, AByteAtATime) {
+    OutputGuard guard;
+    std::string safe;
+    for (const char byte : GetParam().output) guard.filter({&byte, 1}, safe);
+    EXPECT_EQ(safe, GetParam().safe);
+}
+
+INSTANTIATE_TEST_SUITE_P(OutputGuard, Guarded, ::testing::ValuesIn(kCases), test_cases::CaseName());
+
+}  // namespace
