@@ -40,6 +40,15 @@ bool is_c1_character(std::string_view character) {
            static_cast<unsigned char>(character[1]) <= 0x9F;
 }
 
+// A DCS string that libvterm can take: any but a status request ($q) for
+// a setting it does not know, whose answer it formats from the wrong
+// argument.
+bool takeable_dcs(std::string_view body) {
+    if (!body.starts_with("$q")) return true;
+    body.remove_prefix(2);
+    return body == "m" || body == "r" || body == "s" || body == " q" || body == "\"q";
+}
+
 }  // namespace
 
 void OutputGuard::filter(std::string_view output, std::string& safe) {
@@ -234,7 +243,9 @@ void OutputGuard::string_escape(unsigned char byte, std::string& safe) {
 
 void OutputGuard::finish_string(std::string& safe) {
     state_ = State::Ground;
-    if (string_kind_ == StringKind::Kept) safe.append(sequence_).append(kStringTerminator);
+    if (string_kind_ != StringKind::Kept) return;
+    if (sequence_[1] == 'P' && !takeable_dcs(std::string_view(sequence_).substr(2))) return;
+    safe.append(sequence_).append(kStringTerminator);
 }
 
 }  // namespace platform::textmode

@@ -5,9 +5,9 @@
 // off the screen on C1 characters written in UTF-8. The guard parses the
 // output as libvterm does and passes on only what it handles safely: well-
 // formed UTF-8 without C1 characters, escape and control sequences whole
-// and with their numbers clamped, and strings of a bounded length. The
-// rest is dropped. Output may arrive in pieces of any size: an incomplete
-// sequence or character waits for the next piece.
+// and with their numbers clamped, and strings of a bounded length that
+// libvterm can answer. The rest is dropped. Output may arrive in pieces of
+// any size: an incomplete sequence or character waits for the next piece.
 #include <cstdint>
 #include <string>
 #include <string_view>
