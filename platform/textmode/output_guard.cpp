@@ -136,23 +136,27 @@ void OutputGuard::escape(unsigned char byte, std::string& safe) {
         ground(byte, safe);
         return;
     }
-    const bool bare = sequence_.size() == 1 && !oversized_;
-    if (bare && byte == '[') {
+    // libvterm starts a CSI, OSC or DCS whatever intermediate bytes came
+    // before; they are dropped.
+    if (byte == '[') {
         state_ = State::Csi;
-        sequence_ += '[';
+        sequence_ = "\033[";
         csi_part_ = CsiPart::Leader;
+        prefix_bytes_ = 0;
+        oversized_ = false;
         parameters_ = 0;
         parameter_ = 0;
         parameter_present_ = false;
         plain_csi_ = true;
         return;
     }
-    if (bare && (byte == ']' || byte == 'P' || byte == 'X' || byte == '^' || byte == '_')) {
+    const bool bare = sequence_.size() == 1 && !oversized_;
+    if (byte == ']' || byte == 'P' || (bare && (byte == 'X' || byte == '^' || byte == '_'))) {
         // OSC and DCS go on; libvterm knows nothing of SOS, PM and APC and
         // would show their text, so they are dropped whole.
         state_ = State::String;
         string_kind_ = byte == ']' || byte == 'P' ? StringKind::Kept : StringKind::Dropped;
-        sequence_ += static_cast<char>(byte);
+        sequence_ = {static_cast<char>(kEscape), static_cast<char>(byte)};
         return;
     }
     state_ = State::Ground;

@@ -64,6 +64,8 @@ const GuardCase kCases[] = {
     {"DigitAfterIntermediate", "\033[1 2q", "q"},
     {"SixteenIntermediates", "\033[" + std::string(16, ' ') + "qX", "X"},
     {"EscapeSequences", "\033(0q\033(B\0337\0338\033c", "\033(0q\033(B\0337\0338\033c"},
+    {"IntermediatesBeforeCsi", "\033![1mX\033 (]0;t\007", "\033[1mX\033]0;t\033\\"},
+    {"IntermediateBeforeApplicationProgramCommand", "\033!_X", "\033!_X"},
     {"EscapeBeforeUtf8", "\033\xC3\xA9", "\xC3\xA9"},
 };
 
