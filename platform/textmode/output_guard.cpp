@@ -227,8 +227,12 @@ void OutputGuard::string(unsigned char byte, std::string& safe) {
         state_ = State::StringEscape;
     } else if (byte == kCancel || byte == kSubstitute) {
         state_ = State::Ground;
-    } else if (byte < 0x20 || byte == kDelete) {
-        // not part of the string, and no terminal carries it out there
+    } else if (byte == 0 || byte == kDelete) {
+        // ignored, as libvterm does
+    } else if (byte < 0x20) {
+        // libvterm carries out a control in an OSC or DCS string; in one it
+        // knows nothing of, the control is as much dropped as the rest
+        if (string_kind_ == StringKind::Kept) safe += static_cast<char>(byte);
     } else if (string_kind_ == StringKind::Kept) {
         if (sequence_.size() - 2 < kLongestString) sequence_ += static_cast<char>(byte);
         else string_kind_ = StringKind::Dropped;

@@ -1,7 +1,9 @@
 // The guard in front of libvterm: what passes, what is clamped and what is
 // dropped of a command's output, whole and split into pieces.
 #include <gtest/gtest.h>
+#include <vterm.h>
 
+#include <cstdio>
 #include <string>
 
 #include "platform/textmode/output_guard.h"
@@ -58,6 +60,7 @@ const GuardCase kCases[] = {
     {"PrivacyMessage", "\033^hidden\007shown", "shown"},
     {"StringAbandonedForAnEscape", "\033]0;t\033[1m", "\033[1m"},
     {"ControlInsideASequenceComesFirst", "\033[1\n2m", "\n\033[12m"},
+    {"ControlInsideATitleComesFirst", "\033]0;a\nb\007\033_c\nd\007", "\n\033]0;ab\033\\"},
     {"CancelledSequence", "\033[1\030m", "m"},
     {"EscapeRestartsASequence", "\033[1\033[2m", "\033[2m"},
     {"LeaderAfterParameters", "\033[1?m", "m"},
@@ -88,5 +91,97 @@ TEST_P(Guarded, AByteAtATime) {
 }
 
 INSTANTIATE_TEST_SUITE_P(OutputGuard, Guarded, ::testing::ValuesIn(kCases), test_cases::CaseName());
+
+std::string command_output(const std::string& command) {
+    std::string output;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return output;
+    char buffer[4096];
+    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
+    pclose(pipe);
+    return output;
+}
+
+// What programs write, as the terminfo entry that the console announces
+// spells it: every one passes unchanged.
+const char* const kTerminfoCapabilities[] = {
+    "clear",  "cup 5 10", "setaf 1", "setab 4",  "setaf 200", "bold",     "smso",  "rmso",  "sgr0",
+    "smcup",  "rmcup",    "el",      "ed",       "ich 3",     "dch 2",    "il 2",  "dl 1",  "rep 65 5",
+    "civis",  "cnorm",    "csr 2 10", "smkx",    "rmkx",      "u7",       "hpa 5", "vpa 3", "ri",
+    "hts",    "tbc",      "sc",      "rc",       "ech 4",     "smul",     "rmul",  "dim",   "sitm",
+    "indn 3", "rin 2",    "flash",   "smacs",    "rmacs",     "initc 1 500 0 0",
+};
+
+class TerminfoSequence : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(TerminfoSequence, PassesUnchanged) {
+    const std::string sequence = command_output(std::string("tput -T xterm-256color ") + GetParam());
+    ASSERT_FALSE(sequence.empty());
+    OutputGuard guard;
+    std::string safe;
+    guard.filter("A" + sequence, safe);  // a character first, for the repeat
+    EXPECT_EQ(safe, "A" + sequence);
+}
+
+INSTANTIATE_TEST_SUITE_P(OutputGuard, TerminfoSequence, ::testing::ValuesIn(kTerminfoCapabilities),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             for (char& c : name)
+                                 if (!isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return name;
+                         });
+
+// libvterm's own screen: every cell's characters, attributes and colours,
+// and the cursor, as text to compare.
+std::string screen_after(std::string_view output) {
+    VTerm* vt = vterm_new(25, 80);
+    vterm_set_utf8(vt, 1);
+    VTermScreen* screen = vterm_obtain_screen(vt);
+    vterm_screen_enable_altscreen(screen, 1);
+    vterm_screen_reset(screen, 1);
+    vterm_input_write(vt, output.data(), output.size());
+    VTermState* state = vterm_obtain_state(vt);
+    std::string text;
+    for (int row = 0; row < 25; ++row)
+        for (int col = 0; col < 80; ++col) {
+            VTermScreenCell cell;
+            vterm_screen_get_cell(screen, VTermPos{row, col}, &cell);
+            for (int i = 0; i < VTERM_MAX_CHARS_PER_CELL && cell.chars[i] != 0; ++i)
+                text += std::to_string(cell.chars[i]) + ",";
+            vterm_state_convert_color_to_rgb(state, &cell.fg);
+            vterm_state_convert_color_to_rgb(state, &cell.bg);
+            text += std::to_string(cell.width) + (cell.attrs.bold ? "b" : "") + (cell.attrs.reverse ? "r" : "") +
+                    (cell.attrs.underline ? "u" : "") + (cell.attrs.italic ? "i" : "") + " " +
+                    std::to_string(cell.fg.rgb.red) + "." + std::to_string(cell.fg.rgb.green) + "." +
+                    std::to_string(cell.fg.rgb.blue) + "/" + std::to_string(cell.bg.rgb.red) + "." +
+                    std::to_string(cell.bg.rgb.green) + "." + std::to_string(cell.bg.rgb.blue) + ";";
+        }
+    VTermPos cursor;
+    vterm_state_get_cursorpos(state, &cursor);
+    vterm_free(vt);
+    return text + "cursor " + std::to_string(cursor.row) + "," + std::to_string(cursor.col);
+}
+
+struct ScreenCase {
+    const char* name;
+    const char* command;  // its output, with line ends as a terminal makes them
+};
+
+class SameScreen : public ::testing::TestWithParam<ScreenCase> {};
+
+TEST_P(SameScreen, WithTheGuardAsWithout) {
+    const std::string output = command_output(std::string(GetParam().command) + " | sed 's/$/\\r/'");
+    ASSERT_FALSE(output.empty());
+    OutputGuard guard;
+    std::string safe;
+    guard.filter(output, safe);
+    EXPECT_EQ(screen_after(safe), screen_after(output));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OutputGuard, SameScreen,
+    ::testing::Values(ScreenCase{"LsColor", "ls --color=always -la /etc /dev /usr/bin | tail -n 40"},
+                      ScreenCase{"Ed", "printf 'a\\nglider\\n00102\\n.\\n,n\\nw /dev/null\\nh\\nq\\n' | ed -p '*'"}),
+    test_cases::CaseName());
 
 }  // namespace
