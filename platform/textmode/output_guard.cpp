@@ -1,5 +1,8 @@
 #include "platform/textmode/output_guard.h"
 
+#include <locale.h>
+#include <wchar.h>
+
 #include <algorithm>
 
 namespace platform::textmode {
@@ -49,6 +52,25 @@ bool takeable_dcs(std::string_view body) {
     return body == "m" || body == "r" || body == "s" || body == " q" || body == "\"q";
 }
 
+char32_t code_point(std::string_view character) {
+    const auto byte = [&](size_t i) { return static_cast<char32_t>(static_cast<unsigned char>(character[i])); };
+    const size_t length = character.size();
+    char32_t value = byte(0) & (length == 2 ? 0x1F : length == 3 ? 0x0F : 0x07);
+    for (size_t i = 1; i < length; ++i) value = value << 6 | (byte(i) & 0x3F);
+    return value;
+}
+
+// Whether libvterm adds the character to the one before it. Its table of
+// such marks is older than the C library's, which holds them all.
+bool is_combining(char32_t character) {
+    static const locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
+    if (utf8 == nullptr) return false;
+    const locale_t previous = uselocale(utf8);
+    const bool zero_width = wcwidth(static_cast<wchar_t>(character)) == 0;
+    uselocale(previous);
+    return zero_width;
+}
+
 }  // namespace
 
 void OutputGuard::filter(std::string_view output, std::string& safe) {
@@ -79,6 +101,7 @@ void OutputGuard::ground(unsigned char byte, std::string& safe) {
     } else if (byte < 0x80) {
         safe += static_cast<char>(byte);
         wrote_character_ = true;
+        combining_marks_ = 0;
     } else {
         character_length_ = utf8_length(byte);
         if (character_length_ == 0) safe += kReplacementCharacter;
@@ -89,7 +112,14 @@ void OutputGuard::ground(unsigned char byte, std::string& safe) {
 void OutputGuard::utf8(unsigned char byte, std::string& safe) {
     character_ += static_cast<char>(byte);
     if (character_.size() < character_length_) return;
-    if (!is_c1_character(character_)) safe += character_;
+    if (is_c1_character(character_)) {
+        // dropped
+    } else if (!is_combining(code_point(character_))) {
+        safe += character_;
+        combining_marks_ = 0;
+    } else if (++combining_marks_ <= kMostCombiningMarks) {
+        safe += character_;
+    }
     character_.clear();
 }
 

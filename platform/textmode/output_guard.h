@@ -2,7 +2,8 @@
 // What stands between a command's output and libvterm 0.1.4, which crashes
 // on a control sequence of more than 16 parameters, loops for ever on a
 // repeat (CSI b) before any character was written, and moves the cursor
-// off the screen on C1 characters written in UTF-8. The guard parses the
+// off the screen on C1 characters written in UTF-8, and slows down without
+// end on a flood of combining marks. The guard parses the
 // output as libvterm does and passes on only what it handles safely: well-
 // formed UTF-8 without C1 characters, escape and control sequences whole
 // and with their numbers clamped, and strings of a bounded length that
@@ -24,6 +25,10 @@ public:
     static constexpr uint32_t kLargestParameter = 65535;
     // The longest OSC or DCS string passed on; a longer one is dropped.
     static constexpr size_t kLongestString = 1024;
+    // libvterm keeps every combining mark written on one character, and
+    // walks all of them for each new one; a cell shows five. Past this
+    // many, more are dropped.
+    static constexpr int kMostCombiningMarks = 8;
 
     // Appends to `safe` what libvterm may take of `output`.
     void filter(std::string_view output, std::string& safe);
@@ -58,6 +63,7 @@ private:
     // libvterm repeats the last character written; before the first, its
     // repeat never ends. Only ASCII is sure to count as one.
     bool wrote_character_ = false;
+    int combining_marks_ = 0;  // on the last character written
 
     // The escape or CSI sequence being read, as it will be passed on.
     std::string sequence_;
