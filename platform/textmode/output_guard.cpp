@@ -100,7 +100,7 @@ void OutputGuard::ground(unsigned char byte, std::string& safe) {
         safe += static_cast<char>(byte);
     } else if (byte < 0x80) {
         safe += static_cast<char>(byte);
-        wrote_character_ = true;
+        repeat_safe_ = true;
         combining_marks_ = 0;
     } else {
         character_length_ = utf8_length(byte);
@@ -116,6 +116,7 @@ void OutputGuard::utf8(unsigned char byte, std::string& safe) {
         // dropped
     } else if (!is_combining(code_point(character_))) {
         safe += character_;
+        repeat_safe_ = false;
         combining_marks_ = 0;
     } else if (++combining_marks_ <= kMostCombiningMarks) {
         safe += character_;
@@ -246,7 +247,7 @@ void OutputGuard::csi_final(unsigned char byte, std::string& safe) {
     state_ = State::Ground;
     end_parameter();
     if (oversized_) return;
-    if (byte == 'b' && plain_csi_ && !wrote_character_) return;  // a repeat of nothing
+    if (byte == 'b' && plain_csi_ && !repeat_safe_) return;
     safe.append(sequence_).push_back(static_cast<char>(byte));
 }
 

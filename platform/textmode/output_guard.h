@@ -1,14 +1,15 @@
 #pragma once
 // What stands between a command's output and libvterm 0.1.4, which crashes
-// on a control sequence of more than 16 parameters, loops for ever on a
-// repeat (CSI b) before any character was written, and moves the cursor
-// off the screen on C1 characters written in UTF-8, and slows down without
-// end on a flood of combining marks. The guard parses the
-// output as libvterm does and passes on only what it handles safely: well-
-// formed UTF-8 without C1 characters, escape and control sequences whole
-// and with their numbers clamped, and strings of a bounded length that
-// libvterm can answer. The rest is dropped. Output may arrive in pieces of
-// any size: an incomplete sequence or character waits for the next piece.
+// on a control sequence of more than 16 parameters and on a repeat (CSI b)
+// of a wide character, loops for ever on a repeat before any character was
+// written, moves the cursor off the screen on C1 characters written in
+// UTF-8, and slows down without end on a flood of combining marks. The
+// guard parses the output as libvterm does and passes on only what it
+// handles safely: well-formed UTF-8 without C1 characters, escape and
+// control sequences whole and with their numbers clamped, and strings of a
+// bounded length that libvterm can answer. The rest is dropped. Output may
+// arrive in pieces of any size: an incomplete sequence or character waits
+// for the next piece.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -60,9 +61,10 @@ private:
     // A UTF-8 character begun in an earlier byte or piece.
     std::string character_;
     size_t character_length_ = 0;
-    // libvterm repeats the last character written; before the first, its
-    // repeat never ends. Only ASCII is sure to count as one.
-    bool wrote_character_ = false;
+    // libvterm repeats the last character written: before the first its
+    // repeat never ends, and a wide one it repeats past the right edge.
+    // Only after ASCII is a repeat sure to be safe.
+    bool repeat_safe_ = false;
     int combining_marks_ = 0;  // on the last character written
 
     // The escape or CSI sequence being read, as it will be passed on.

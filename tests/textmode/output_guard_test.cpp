@@ -42,6 +42,8 @@ const GuardCase kCases[] = {
     {"LeadingZeros", "\033[0001;031m", "\033[1;31m"},
     {"RepeatBeforeAnyCharacter", "\033[b\033[5bA", "A"},
     {"RepeatAfterACharacter", "A\033[3b", "A\033[3b"},
+    {"RepeatAfterACombiningMark", "A\xCC\x81\033[3b", "A\xCC\x81\033[3b"},
+    {"RepeatOfAWideCharacter", "A\xE5\x85\xBE\033[3b", "A\xE5\x85\xBE"},
     {"HugeRepeat", "A\033[4294967296b", "A\033[65535b"},
     {"C1CharactersInUtf8", "a\xC2\x85\xC2\x9B" "1;1m\xC2\x80z", "a1;1mz"},
     {"WellFormedUtf8", "\xC3\xA9\xE4\xB8\xAD\xF0\x9F\x98\x80\xC2\xA0", "\xC3\xA9\xE4\xB8\xAD\xF0\x9F\x98\x80\xC2\xA0"},

@@ -115,6 +115,7 @@ const HostileCase kHostile[] = {
     {"RepeatOfNothing", "\033[b"},
     {"RepeatAfterC1Character", "\xC2\x85\033[b"},
     {"RepeatAfterLoneCombiningMark", "\xCC\x81\033[b"},
+    {"RepeatOfAWideCharacterToTheEdge", "lAP\xE5\x85\xBE\033[65535b"},
     {"LongTitleInOneWrite", "\033]0;" + std::string(1 << 24, 'x') + "\007"},
     {"LongRunOfCombiningMarks", "A\r" + [] {
          std::string marks;
