@@ -104,7 +104,7 @@ void OutputGuard::ground(unsigned char byte, std::string& safe) {
         combining_marks_ = 0;
     } else {
         character_length_ = utf8_length(byte);
-        if (character_length_ == 0) safe += kReplacementCharacter;
+        if (character_length_ == 0) write_multibyte_character(kReplacementCharacter, safe);
         else character_ = static_cast<char>(byte);
     }
 }
@@ -115,17 +115,21 @@ void OutputGuard::utf8(unsigned char byte, std::string& safe) {
     if (is_c1_character(character_)) {
         // dropped
     } else if (!is_combining(code_point(character_))) {
-        safe += character_;
-        repeat_safe_ = false;
-        combining_marks_ = 0;
+        write_multibyte_character(character_, safe);
     } else if (++combining_marks_ <= kMostCombiningMarks) {
         safe += character_;
     }
     character_.clear();
 }
 
+void OutputGuard::write_multibyte_character(std::string_view character, std::string& safe) {
+    safe += character;
+    repeat_safe_ = false;
+    combining_marks_ = 0;
+}
+
 void OutputGuard::flush_incomplete_character(std::string& safe) {
-    safe += kReplacementCharacter;
+    write_multibyte_character(kReplacementCharacter, safe);
     character_.clear();
 }
 

@@ -53,6 +53,9 @@ private:
     // cancel it, and ESC, which starts another. False for any other byte.
     bool sequence_control(unsigned char byte, std::string& safe);
     void start_escape();
+    // Writes a character of more than one byte: it may be wide, so no
+    // repeat follows it.
+    void write_multibyte_character(std::string_view character, std::string& safe);
     void flush_incomplete_character(std::string& safe);
     // Counts a leader or intermediate byte and keeps it while they fit.
     void add_prefix_byte(unsigned char byte);

@@ -44,6 +44,7 @@ const GuardCase kCases[] = {
     {"RepeatAfterACharacter", "A\033[3b", "A\033[3b"},
     {"RepeatAfterACombiningMark", "A\xCC\x81\033[3b", "A\xCC\x81\033[3b"},
     {"RepeatOfAWideCharacter", "A\xE5\x85\xBE\033[3b", "A\xE5\x85\xBE"},
+    {"RepeatOfAReplacedByte", "A\xFF\033[3b", "A" + kReplacement},
     {"HugeRepeat", "A\033[4294967296b", "A\033[65535b"},
     {"C1CharactersInUtf8", "a\xC2\x85\xC2\x9B" "1;1m\xC2\x80z", "a1;1mz"},
     {"WellFormedUtf8", "\xC3\xA9\xE4\xB8\xAD\xF0\x9F\x98\x80\xC2\xA0", "\xC3\xA9\xE4\xB8\xAD\xF0\x9F\x98\x80\xC2\xA0"},
