@@ -124,7 +124,9 @@ void OutputGuard::utf8(unsigned char byte, std::string& safe) {
 
 void OutputGuard::write_multibyte_character(std::string_view character, std::string& safe) {
     safe += character;
-    repeat_safe_ = false;
+    // No character before U+1100 is wide in any version of Unicode; the
+    // repeats ncurses sends are of Latin-1.
+    repeat_safe_ = code_point(character) < 0x1100;
     combining_marks_ = 0;
 }
 

@@ -53,8 +53,8 @@ private:
     // cancel it, and ESC, which starts another. False for any other byte.
     bool sequence_control(unsigned char byte, std::string& safe);
     void start_escape();
-    // Writes a character of more than one byte: it may be wide, so no
-    // repeat follows it.
+    // Writes a character of more than one byte, noting whether a repeat of
+    // it is safe.
     void write_multibyte_character(std::string_view character, std::string& safe);
     void flush_incomplete_character(std::string& safe);
     // Counts a leader or intermediate byte and keeps it while they fit.
@@ -66,7 +66,6 @@ private:
     size_t character_length_ = 0;
     // libvterm repeats the last character written: before the first its
     // repeat never ends, and a wide one it repeats past the right edge.
-    // Only after ASCII is a repeat sure to be safe.
     bool repeat_safe_ = false;
     int combining_marks_ = 0;  // on the last character written
 

@@ -44,6 +44,7 @@ const GuardCase kCases[] = {
     {"RepeatAfterACharacter", "A\033[3b", "A\033[3b"},
     {"RepeatAfterACombiningMark", "A\xCC\x81\033[3b", "A\xCC\x81\033[3b"},
     {"RepeatOfAWideCharacter", "A\xE5\x85\xBE\033[3b", "A\xE5\x85\xBE"},
+    {"RepeatOfLatin1", "\xC3\xA9\033[3b", "\xC3\xA9\033[3b"},
     {"RepeatOfAReplacedByte", "A\xFF\033[3b", "A" + kReplacement},
     {"HugeRepeat", "A\033[4294967296b", "A\033[65535b"},
     {"C1CharactersInUtf8", "a\xC2\x85\xC2\x9B" "1;1m\xC2\x80z", "a1;1mz"},
