@@ -7,9 +7,12 @@
 
 #include "tests/support/reference.h"
 #include "tests/support/screen_reader.h"
+#include "tests/support/named_cases.h"
 #include "tests/support/session.h"
 
 namespace {
+
+using test_cases::PrintTo;
 
 constexpr int kScriptUsedUp = 3;
 
@@ -80,5 +83,39 @@ TEST(Create, WithNoEditorTheMessageBoxSaysSoUntilAKeyThenTheMenuComesBack) {
     for (int y = 72; y <= 468; ++y)
         for (int x = 2; x < 638; ++x) ASSERT_EQ(menu.at(x, y), 0) << x << "," << y;  // the world is empty
 }
+
+// Output that crashed the terminal's emulator, and with it the program and
+// ed's unsaved buffer: printed by a command that ed runs, or by ed itself
+// from a file it edits. ed and the program go on.
+struct HostileEdOutput {
+    const char* name;
+    std::string keys;  // typed to ed before it quits
+    std::vector<std::pair<std::string, std::string>> files;
+};
+
+std::string control_sequence(char separator) {
+    std::string sequence = "\\033[1";
+    for (int i = 0; i < 16; ++i) sequence += std::string(1, separator) + "1";
+    return sequence + "m";
+}
+
+const HostileEdOutput kHostileEdOutput[] = {
+    {"SeventeenParameters", "!printf '" + control_sequence(';') + "shown\\n'{Enter}", {}},
+    {"SixteenColons", "!printf '" + control_sequence(':') + "shown\\n'{Enter}", {}},
+    {"FileWithSeventeenParameters", "e hostile.txt{Enter},p{Enter}",
+     {{"hostile.txt", "\033[1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1mshown\n"}}},
+};
+
+class CreateWithHostileOutput : public ::testing::TestWithParam<HostileEdOutput> {};
+
+TEST_P(CreateWithHostileOutput, GoesOn) {
+    const Session s = run_session("xc" + GetParam().keys + "q{Enter}", GetParam().files);
+    EXPECT_EQ(s.status, kScriptUsedUp);
+    // The line the output showed, apart from the typed line that echoes it.
+    EXPECT_NE(s.file("transcript.txt").find("\nshown\n"), std::string::npos) << s.file("transcript.txt");
+}
+
+INSTANTIATE_TEST_SUITE_P(Create, CreateWithHostileOutput, ::testing::ValuesIn(kHostileEdOutput),
+                         test_cases::CaseName());
 
 }  // namespace

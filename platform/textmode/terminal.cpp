@@ -7,17 +7,23 @@
 #include "platform/textmode/cell_colours.h"
 #include "platform/cp437.h"
 #include "platform/textmode/dos_keys.h"
+#include "platform/textmode/output_guard.h"
 
 namespace platform::textmode {
 
 struct Terminal::State {
     VTerm* vt = nullptr;
     VTermScreen* screen = nullptr;
+    OutputGuard guard;
     std::string replies;
     bool cursor_visible = true;
 };
 
 namespace {
+
+// libvterm takes output in pieces of at most this: it decodes a run of
+// text into variable-length arrays on the stack.
+constexpr size_t kLongestPiece = 4096;
 
 void collect_reply(const char* bytes, size_t length, void* user) {
     static_cast<std::string*>(user)->append(bytes, length);
@@ -57,7 +63,16 @@ Terminal::Terminal() : state_(std::make_unique<State>()) {
 
 Terminal::~Terminal() { vterm_free(state_->vt); }
 
-void Terminal::feed(std::string_view bytes) { vterm_input_write(state_->vt, bytes.data(), bytes.size()); }
+void Terminal::feed(std::string_view bytes) {
+    std::string safe;
+    while (!bytes.empty()) {
+        const std::string_view piece = bytes.substr(0, kLongestPiece);
+        bytes.remove_prefix(piece.size());
+        safe.clear();
+        state_->guard.filter(piece, safe);
+        vterm_input_write(state_->vt, safe.data(), safe.size());
+    }
+}
 
 void Terminal::press(uint8_t code, uint8_t scan) { type_dos_key(state_->vt, code, scan); }
 

@@ -31,6 +31,7 @@ public:
     Terminal& operator=(const Terminal&) = delete;
 
     // Takes in output of the child: text and control sequences, in UTF-8.
+    // What the emulator cannot take safely is dropped on the way in.
     void feed(std::string_view bytes);
     // Types one key given as DOS codes: its byte, or 0 and its scan code.
     void press(uint8_t code, uint8_t scan = 0);

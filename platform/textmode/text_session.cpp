@@ -5,7 +5,9 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <string_view>
 
 #include "platform/textmode/console_picture.h"
 
@@ -20,6 +22,23 @@ constexpr const char* kTerminalType = "xterm-256color";
 // What one read_output() takes in at most, so that a command that never
 // stops writing cannot hold up the event loop.
 constexpr size_t kReadLimit = 128 * 1024;
+
+// What may wait to be sent to the command. One that floods the terminal
+// with queries and never reads the answers would make them pile up without
+// end; past this, later answers and keys are dropped.
+constexpr size_t kMostUnsent = 32 * 1024;
+
+// Appends what fits of `more` to `unsent`, stopping short of an escape
+// sequence that would not fit whole, so that the command never reads half
+// of one.
+void append_what_fits(std::string& unsent, std::string_view more) {
+    const size_t room = kMostUnsent - std::min(unsent.size(), kMostUnsent);
+    if (more.size() > room) {
+        const size_t last_start = more.rfind('\033', room);
+        more = more.substr(0, last_start == std::string_view::npos ? room : last_start);
+    }
+    unsent.append(more);
+}
 
 }  // namespace
 
@@ -59,7 +78,7 @@ void TextSession::send_key(uint8_t code, uint8_t scan) {
 }
 
 void TextSession::send_replies() {
-    unsent_ += terminal_.take_replies();
+    append_what_fits(unsent_, terminal_.take_replies());
     while (!unsent_.empty() && fd() >= 0) {
         const ssize_t n = write(fd(), unsent_.data(), unsent_.size());
         if (n > 0) {

@@ -47,7 +47,7 @@ private:
 
     Terminal terminal_;
     PtyChild child_;
-    std::string unsent_;  // replies and keys the terminal did not take yet
+    std::string unsent_;  // replies and keys the terminal did not take yet, up to 32 KiB
     bool closed_ = false;  // the terminal's other side has no writer left
     std::optional<int> status_;
 };

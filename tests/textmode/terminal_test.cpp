@@ -5,11 +5,13 @@
 #include <string>
 
 #include "platform/textmode/terminal.h"
+#include "tests/support/named_cases.h"
 
 namespace {
 
 using platform::textmode::Cell;
 using platform::textmode::Terminal;
+using test_cases::PrintTo;
 
 struct ColourCase {
     const char* name;
@@ -91,5 +93,71 @@ TEST(Terminal, GivesBackTheFullScreenOnceAProgramLeavesTheAlternateScreen) {
     terminal.feed("\033[?1049l");
     EXPECT_EQ(terminal.row_text(0), "before");
 }
+
+
+// Output that libvterm 0.1.4 crashes on, loops on for ever or takes the
+// cursor off the screen with, written first on a fresh terminal and
+// followed by a line that must show where it belongs.
+struct HostileCase {
+    const char* name;
+    std::string output;
+};
+
+std::string with_separators(char separator, int count) {
+    std::string sequence = "\033[1";
+    for (int i = 0; i < count; ++i) sequence += std::string(1, separator) + "1";
+    return sequence + "m";
+}
+
+const HostileCase kHostile[] = {
+    {"SeventeenParameters", with_separators(';', 16)},
+    {"SixteenColons", with_separators(':', 16)},
+    {"RepeatOfNothing", "\033[b"},
+    {"RepeatAfterC1Character", "\xC2\x85\033[b"},
+    {"RepeatAfterLoneCombiningMark", "\xCC\x81\033[b"},
+    {"RepeatOfAWideCharacterToTheEdge", "lAP\xE5\x85\xBE\033[65535b"},
+    {"LongTitleInOneWrite", "\033]0;" + std::string(1 << 24, 'x') + "\007"},
+    {"LongRunOfCombiningMarks", "A\r" + [] {
+         std::string marks;
+         for (int i = 0; i < 1 << 20; ++i) marks += "\xCC\x81";
+         return marks;
+     }() + "\r"},
+};
+
+class HostileOutput : public ::testing::TestWithParam<HostileCase> {};
+
+TEST_P(HostileOutput, LeavesTheTerminalWorking) {
+    Terminal terminal;
+    terminal.feed(GetParam().output);
+    terminal.feed("\r\nok");
+    EXPECT_EQ(terminal.row_text(1), "ok");
+    EXPECT_EQ(terminal.cursor().row, 1);
+    EXPECT_EQ(terminal.cursor().col, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Terminal, HostileOutput, ::testing::ValuesIn(kHostile), test_cases::CaseName());
+
+struct CursorCase {
+    const char* name;
+    const char* output;
+    int col;  // where the cursor is after it, on the top row
+};
+
+class CursorAfter : public ::testing::TestWithParam<CursorCase> {};
+
+TEST_P(CursorAfter, StaysOnTheScreen) {
+    Terminal terminal;
+    terminal.feed(GetParam().output);
+    EXPECT_EQ(terminal.cursor().row, 0);
+    EXPECT_EQ(terminal.cursor().col, GetParam().col);
+}
+
+INSTANTIATE_TEST_SUITE_P(Terminal, CursorAfter,
+                         ::testing::Values(CursorCase{"C1Characters", "ab\xC2\x85\xC2\x85\xC2\x85", 2},
+                                           CursorCase{"HugeForwardCount", "\033[4294967295C", 79},
+                                           CursorCase{"HugeTabCount", "\033[4294967295I", 79},
+                                           CursorCase{"HugeBackCount", "ab\033[4294967295D", 0},
+                                           CursorCase{"HugeRepeat", "ab\033[4294967295b", 79}),
+                         test_cases::CaseName());
 
 }  // namespace

@@ -2,9 +2,11 @@
 // from them, what typed keys reach them as, and that none outlives its end.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -122,6 +124,33 @@ TEST(TextSession, AnswersTheCommandsCursorPositionQuery) {
     ASSERT_EQ(run_to_end(session), 0);
     EXPECT_NE(all_rows(session.terminal()).find("033   [   1   ;   4   R"), std::string::npos)
         << all_rows(session.terminal());
+}
+
+// A raw-mode command that sends 50,000 cursor position queries before it
+// reads any answer, then reads until the answers stop for 2 s. Without a
+// limit, all 300,000 bytes of answers wait for it; with one, what it gets
+// is whole answers, no more than the limit and what the terminal holds.
+TEST(TextSession, DropsAnswersPastALimitWhenTheCommandDoesNotReadThem) {
+    const auto replies = std::filesystem::temp_directory_path() / ("mervo-replies-" + std::to_string(getpid()));
+    TextSession session;
+    ASSERT_TRUE(session.start(("stty raw -echo; yes \"$(printf '\\033[6n')\" | head -n 50000 | tr -d '\\n'; "
+                               "stty min 0 time 20; cat > '" + replies.string() + "'")
+                                  .c_str()));
+    ASSERT_EQ(run_to_end(session), 0);
+
+    std::ifstream in(replies, std::ios::binary);
+    std::ostringstream read;
+    read << in.rdbuf();
+    std::filesystem::remove(replies);
+    const std::string& got = read.str();
+    const std::string answer = "\033[1;1R";
+    const size_t answers = got.size() / answer.size();
+    EXPECT_GT(answers, 0u);
+    EXPECT_LT(got.size(), 64u * 1024);
+    std::string whole;
+    for (size_t i = 0; i < answers; ++i) whole += answer;
+    EXPECT_TRUE(got == whole) << "not whole answers: " << got.size() << " bytes, ending in "
+                              << testing::PrintToString(got.substr(got.size() - std::min<size_t>(got.size(), 12)));
 }
 
 TEST(TextSession, CountsOnlyWholeLinesNotYetReadAsPendingInput) {
