@@ -22,8 +22,9 @@ long long read_number(std::string_view& line) {
     return value;
 }
 
-// '+N' and '-N' move by N, a lone '+' or '-' by one, and a blank followed
-// by N adds N. A base after an offset or after another base is refused.
+// '+N' and '-N' move by N, a lone '+' or '-' by one, and a number after
+// anything else adds itself ('.2' is '.+2', '2 3' is 5). A '.' or '$'
+// anywhere but first is refused.
 // Returns nothing when there is no address here.
 std::optional<int> read_address(std::string_view& line, int current, int last) {
     while (!line.empty() && is_blank(line.front())) line.remove_prefix(1);
@@ -32,14 +33,13 @@ std::optional<int> read_address(std::string_view& line, int current, int last) {
     bool base_allowed = true;
     while (!line.empty()) {
         const char c = line.front();
-        if (is_digit(c) || c == '.' || c == '$') {
+        if (is_digit(c)) {
+            const long long number = read_number(line);
+            address = base_allowed ? number : address + number;
+        } else if (c == '.' || c == '$') {
             if (!base_allowed) throw CommandError{};
-            if (is_digit(c)) {
-                address = read_number(line);
-            } else {
-                address = c == '.' ? current : last;
-                line.remove_prefix(1);
-            }
+            address = c == '.' ? current : last;
+            line.remove_prefix(1);
         } else if (c == '+' || c == '-' || is_blank(c)) {
             line.remove_prefix(1);
             const int sign = c == '-' ? -1 : 1;

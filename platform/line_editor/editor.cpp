@@ -20,8 +20,8 @@ bool Editor::carry_out(std::string_view line) {
     warned_ = false;
     try {
         const Command command = read_command(line, current_, static_cast<int>(lines_.size()));
-        if (command.verb == Verb::quit) return quit(warned_before);
-        return execute(command);
+        const bool wants_to_quit = execute(command);
+        return wants_to_quit && quit(command.verb == Verb::quit_unconditionally || warned_before);
     } catch (const CommandError&) {
         any_refused_ = true;
         terminal_.write_output("?\n");
@@ -29,7 +29,8 @@ bool Editor::carry_out(std::string_view line) {
     }
 }
 
-// q with unsaved changes is refused once; Q and a second q quit anyway.
+// q (and wq) with unsaved changes is refused once; Q and a second q quit
+// anyway.
 bool Editor::quit(bool unconditionally) {
     if (modified_ && !unconditionally) {
         warned_ = true;
@@ -68,7 +69,7 @@ bool Editor::execute(const Command& command) {
         return write(command);
     case Verb::quit:
     case Verb::quit_unconditionally:
-        return quit(true);
+        return true;
     }
     if (command.show_current) {
         if (current_ == 0) throw CommandError{};

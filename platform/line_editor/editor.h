@@ -23,6 +23,7 @@ public:
 private:
     // Returns true when the editor is to stop.
     bool carry_out(std::string_view line);
+    // Returns true when the command asks to quit.
     bool execute(const Command& command);
     bool quit(bool unconditionally);
     int add_text_after(int line);
