@@ -33,7 +33,8 @@ constexpr Session kSessions[] = {
     {"SuffixesShowTheCurrentLine", "a\n1\n2\n3\n.\n2dp\n1dn\nap\nX\n.\npn\nnp\nnn\npp\n,dp\nQ\n"},
 
     // Writing files.
-    {"WriteNamedThenRemembered", "a\nglider\n.\nw first.txt\na\nmore\n.\nw\nw second.txt\nw\nq\n"},
+    {"WriteNamedThenRemembered",
+     "a\nglider\n.\nw first.txt\na\nmore\n.\nw\nw second.txt\na\nlast\n.\nw\nq\n"},
     {"WritingPartOfTheBufferLeavesItUnsaved", "a\n1\n2\n.\n2w part\nq\n1,$w whole\nq\n"},
     {"WriteAnEmptyBuffer", "w empty\na\nx\n.\nd\nw\nq\n"},
     {"WriteAndQuit", "a\nx\n.\nwq  both.txt\np\n"},
