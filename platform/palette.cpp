@@ -18,11 +18,11 @@ const uint32_t kStandardPalette[16] = {
 
 namespace {
 
-void convert_scalar(const Screen& s, uint32_t* out, int pitch) {
+void convert_scalar(const Screen& s, const uint32_t (&palette)[16], uint32_t* out, int pitch) {
     for (int y = 0; y < kScreenHeight; ++y) {
         const uint8_t* src = s.pixel[y];
         uint32_t* dst = out + static_cast<long>(y) * pitch;
-        for (int x = 0; x < kScreenWidth; ++x) dst[x] = s.palette[src[x] & 15];
+        for (int x = 0; x < kScreenWidth; ++x) dst[x] = palette[src[x] & 15];
     }
 }
 
@@ -30,10 +30,11 @@ void convert_scalar(const Screen& s, uint32_t* out, int pitch) {
 // Sixteen pixels at a time: each byte of the 32-bit colour is looked up by
 // one byte shuffle over the 16 palette entries, then the four byte planes
 // are interleaved back into pixels.
-__attribute__((target("ssse3"))) void convert_ssse3(const Screen& s, uint32_t* out, int pitch) {
+__attribute__((target("ssse3"))) void convert_ssse3(const Screen& s, const uint32_t (&palette)[16], uint32_t* out,
+                                                    int pitch) {
     alignas(16) uint8_t plane[4][16];
     for (int i = 0; i < 16; ++i)
-        for (int b = 0; b < 4; ++b) plane[b][i] = static_cast<uint8_t>(s.palette[i] >> (8 * b));
+        for (int b = 0; b < 4; ++b) plane[b][i] = static_cast<uint8_t>(palette[i] >> (8 * b));
     const __m128i blue = _mm_load_si128(reinterpret_cast<const __m128i*>(plane[0]));
     const __m128i green = _mm_load_si128(reinterpret_cast<const __m128i*>(plane[1]));
     const __m128i red = _mm_load_si128(reinterpret_cast<const __m128i*>(plane[2]));
@@ -59,14 +60,26 @@ __attribute__((target("ssse3"))) void convert_ssse3(const Screen& s, uint32_t* o
 }
 #endif
 
-}  // namespace
-
-void convert_to_argb(const Screen& s, uint32_t* out, int pitch) {
+void convert(const Screen& s, const uint32_t (&palette)[16], uint32_t* out, int pitch) {
 #ifdef HAVE_X86_SHUFFLE
     static const bool has_ssse3 = __builtin_cpu_supports("ssse3");
-    if (has_ssse3) return convert_ssse3(s, out, pitch);
+    if (has_ssse3) return convert_ssse3(s, palette, out, pitch);
 #endif
-    convert_scalar(s, out, pitch);
+    convert_scalar(s, palette, out, pitch);
+}
+
+}  // namespace
+
+void convert_to_argb(const Screen& s, uint32_t* out, int pitch) { convert(s, s.palette, out, pitch); }
+
+void convert_to_rgba(const Screen& s, uint32_t* out) {
+    // Red and blue change places; green and alpha stay.
+    uint32_t palette[16];
+    for (int i = 0; i < 16; ++i) {
+        const uint32_t argb = s.palette[i];
+        palette[i] = (argb & 0xFF00FF00) | ((argb >> 16) & 0xFF) | ((argb & 0xFF) << 16);
+    }
+    convert(s, palette, out, kScreenWidth);
 }
 
 }  // namespace platform

@@ -34,5 +34,8 @@ inline void charge(int64_t cost) {
 // Converts the whole screen through the palette into 32-bit pixels, one
 // row after another, `pitch` pixels apart.
 void convert_to_argb(const Screen& s, uint32_t* out, int pitch);
+// The same as bytes red, green, blue, alpha in memory on a little-endian
+// machine, as a canvas takes them: 640 pixels a row, rows back to back.
+void convert_to_rgba(const Screen& s, uint32_t* out);
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 // generation step with its commit.
 #include <cstring>
 
+#include "platform/vector_variants.h"
 #include "source/mervo.h"
 
 namespace {
@@ -30,9 +31,8 @@ NextStateTable table_of(const int16_t (&live)[9], const int16_t (&dead)[9]) {
 // The next generation of the interior: nine additions per cell from the
 // committed block around it, then the table, with no branch per cell.
 // Returns non-zero if any cell lives.
-__attribute__((target_clones("avx2", "default"))) int16_t step_interior(const int16_t (*__restrict from)[kGridSize],
-                                                                         int16_t (*__restrict to)[kGridSize],
-                                                                         NextStateTable table) {
+MERVO_VECTOR_VARIANTS int16_t step_interior(const int16_t (*__restrict from)[kGridSize],
+                                            int16_t (*__restrict to)[kGridSize], NextStateTable table) {
     int16_t any = 0;
     for (int r = kFirst; r <= kLast; ++r) {
         const int16_t *up = from[r - 1], *mid = from[r], *down = from[r + 1];
@@ -49,8 +49,8 @@ __attribute__((target_clones("avx2", "default"))) int16_t step_interior(const in
 }
 
 // Copies the interior; returns non-zero if any cell differed.
-__attribute__((target_clones("avx2", "default"))) int16_t commit_interior(const int16_t (*__restrict from)[kGridSize],
-                                                                           int16_t (*__restrict to)[kGridSize]) {
+MERVO_VECTOR_VARIANTS int16_t commit_interior(const int16_t (*__restrict from)[kGridSize],
+                                              int16_t (*__restrict to)[kGridSize]) {
     int16_t differ = 0;
     for (int r = kFirst; r <= kLast; ++r)
         for (int x = kFirst; x <= kLast; ++x) {

@@ -1,33 +1,29 @@
 #pragma once
-// The window's key events as the DOS key codes that getch() hands over.
-// Typed characters come from text input, so keyboard layouts and AltGr
-// work; keys without text, Ctrl+letter and Alt+letter come from the key
-// going down, and the text that SDL may send for the same press is
-// skipped, so that each press is delivered once.
+// The window's key events, as SDL names them, handed to the key rules that
+// the window and the page share.
 #include <SDL.h>
 
-#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
 
+#include "platform/key_translation.h"
+
 namespace platform::window {
 
-// One key as getch() hands it over: a byte, or 0 and then a scan code.
-struct DosKey {
-    bool extended;
-    uint8_t code;
-};
+using platform::DosKey;
 
 class KeyTranslator {
 public:
     // The key that a key going down stands for, when it has no text.
-    std::optional<DosKey> key_down(const SDL_Keysym& key);
-    // The characters of typed text that code page 437 has.
-    std::vector<DosKey> text_input(std::string_view utf8);
+    std::optional<DosKey> key_down(const SDL_Keysym& key) { return keys_.key_down(press_of(key)); }
+    // The characters of typed text (SDL_TEXTINPUT) that code page 437 has.
+    std::vector<DosKey> text_input(std::string_view utf8) { return keys_.text_input(utf8); }
+
+    static KeyPress press_of(const SDL_Keysym& key);
 
 private:
-    bool press_delivered_ = false;  // the last key down gave a key already
+    platform::KeyTranslator keys_;
 };
 
 }  // namespace platform::window

@@ -1,6 +1,6 @@
-#include "platform/window/utf8.h"
+#include "platform/utf8.h"
 
-namespace platform::window {
+namespace platform {
 namespace {
 
 // Length of the sequence that `lead` starts, 0 when it starts none.
@@ -42,4 +42,4 @@ std::vector<char32_t> decode_utf8(std::string_view utf8) {
     return code_points;
 }
 
-}  // namespace platform::window
+}  // namespace platform

@@ -1,0 +1,9 @@
+#pragma once
+// A function built twice, with and without AVX2, and the one the processor
+// runs chosen when the program starts. Only x86 has the two; elsewhere
+// (WebAssembly among them) the function is built once.
+#if defined(__x86_64__) || defined(__i386__)
+#define MERVO_VECTOR_VARIANTS __attribute__((target_clones("avx2", "default")))
+#else
+#define MERVO_VECTOR_VARIANTS
+#endif

@@ -1,0 +1,42 @@
+#pragma once
+// What the page does for the backend, in JavaScript (page_library.js). The
+// three page_wait_ functions sleep: the program's stack is put aside
+// (Asyncify) and the browser runs until they return.
+#include <cstdint>
+
+extern "C" {
+
+// One thing that happened on the page, taken from its queue.
+struct PageInput {
+    int32_t kind;  // PageInputKind
+    int32_t ctrl, alt, altgraph;
+    char text[64];  // the key's name, or a note for the title
+};
+
+enum PageInputKind : int32_t {
+    kPageKeyDown = 1,
+    kPageSlower = 2,
+    kPageFaster = 3,
+    kPageNote = 4,  // a note for the title, such as a saved picture's name
+};
+
+// False when the page has no canvas to draw on.
+int page_open();
+void page_close();
+// Puts 640 × 480 RGBA pixels on the canvas.
+void page_present(const uint32_t* rgba);
+void page_set_title(const char* title);
+// Takes the oldest input into `input`; false when there is none.
+int page_next_input(PageInput* input);
+// True once the display has refreshed since the last call; asks for the
+// next refresh to be told.
+int page_frame_due();
+
+// Sleeps until performance.now() reaches `until` (in milliseconds).
+void page_wait_until(double until);
+// Sleeps until the next refresh of the display.
+void page_wait_frame();
+// Sleeps until an input is queued, or `timeout` milliseconds have passed
+// (none when negative).
+void page_wait_input(double timeout);
+}

@@ -1,0 +1,106 @@
+// The page's side of the web backend: the canvas, the queue of inputs that
+// the page's events fill, and the waits, which sleep through Asyncify.
+mergeInto(LibraryManager.library, {
+  $Page: {
+    inputs: [],
+    wakeOnInput: null,
+    frameRequested: false,
+    frameCame: false,
+    context: null,
+    image: null,
+
+    // The page's events call this; a key wait wakes at once.
+    push: function(input) {
+      Page.inputs.push(input);
+      var wake = Page.wakeOnInput;
+      if (wake) {
+        Page.wakeOnInput = null;
+        wake();
+      }
+    },
+  },
+
+  page_open__deps: ['$Page'],
+  page_open: function() {
+    var canvas = document.getElementById('screen');
+    if (!canvas) return 0;
+    Page.context = canvas.getContext('2d');
+    Page.image = Page.context.createImageData(640, 480);
+    Module['pushInput'] = Page.push;
+    if (Module['onOpen']) Module['onOpen']();
+    return 1;
+  },
+
+  page_close__deps: ['$Page'],
+  page_close: function() {
+    Page.context = null;
+  },
+
+  page_present__deps: ['$Page'],
+  page_present: function(rgba) {
+    if (!Page.context) return;
+    Page.image.data.set(HEAPU8.subarray(rgba, rgba + 640 * 480 * 4));
+    Page.context.putImageData(Page.image, 0, 0);
+  },
+
+  page_set_title: function(title) {
+    document.title = UTF8ToString(title);
+  },
+
+  page_next_input__deps: ['$Page'],
+  page_next_input: function(out) {
+    var input = Page.inputs.shift();
+    if (!input) return 0;
+    HEAP32[out >> 2] = input.kind;
+    HEAP32[(out + 4) >> 2] = input.ctrl ? 1 : 0;
+    HEAP32[(out + 8) >> 2] = input.alt ? 1 : 0;
+    HEAP32[(out + 12) >> 2] = input.altgraph ? 1 : 0;
+    stringToUTF8(input.text || '', out + 16, 64);
+    return 1;
+  },
+
+  page_frame_due__deps: ['$Page'],
+  page_frame_due: function() {
+    var came = Page.frameCame;
+    Page.frameCame = false;
+    if (!Page.frameRequested) {
+      Page.frameRequested = true;
+      requestAnimationFrame(function() {
+        Page.frameRequested = false;
+        Page.frameCame = true;
+      });
+    }
+    return came ? 1 : 0;
+  },
+
+  page_wait_until__deps: ['$safeSetTimeout'],
+  page_wait_until: function(until) {
+    Asyncify.handleSleep(function(wakeUp) {
+      safeSetTimeout(wakeUp, Math.max(0, until - performance.now()));
+    });
+  },
+
+  page_wait_frame__deps: ['$callUserCallback'],
+  page_wait_frame: function() {
+    Asyncify.handleSleep(function(wakeUp) {
+      requestAnimationFrame(function() {
+        callUserCallback(wakeUp);
+      });
+    });
+  },
+
+  page_wait_input__deps: ['$Page', '$callUserCallback'],
+  page_wait_input: function(timeout) {
+    Asyncify.handleSleep(function(wakeUp) {
+      if (Page.inputs.length) return wakeUp();
+      var timer = null;
+      var wake = function() {
+        if (timer !== null) clearTimeout(timer);
+        Page.wakeOnInput = null;
+        callUserCallback(wakeUp);
+      };
+      Page.wakeOnInput = wake;
+      if (timeout >= 0) timer = setTimeout(wake, timeout);
+    });
+  },
+});

@@ -1,0 +1,163 @@
+// The backend of the web page: the screen on a canvas, keys from the
+// page's events, and drawing paced like a VGA-era adapter on the page's
+// clock, with a frame put on the canvas at each refresh of the display.
+#include <emscripten.h>
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <string>
+
+#include "platform/backend.h"
+#include "platform/graphics.h"
+#include "platform/pace_clock.h"
+#include "platform/pace_setting.h"
+#include "platform/web/page.h"
+#include "platform/web/page_keys.h"
+#include "platform/window_title.h"
+
+namespace platform {
+namespace web {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The page's clock, performance.now(), on the pace clock's time line.
+Clock::time_point now() {
+    const std::chrono::duration<double, std::milli> since_load(emscripten_get_now());
+    return Clock::time_point(std::chrono::duration_cast<Clock::duration>(since_load));
+}
+
+double milliseconds_of(Clock::time_point t) {
+    return std::chrono::duration<double, std::milli>(t.time_since_epoch()).count();
+}
+
+// Drawing that never sleeps (unlimited pace) still lets the page show a
+// frame this often.
+constexpr std::chrono::milliseconds kLongestWithoutFrame{16};
+
+// What the command of C)reate returns while the page has no text console:
+// the shell's status for a command it cannot find.
+constexpr int kCommandNotFound = 127;
+
+class WebBackend final : public Backend {
+public:
+    int open() override {
+        if (!page_open()) return grNotDetected;
+        open_ = true;
+        pace_.set_rate(pace_setting_.units_per_second());
+        pace_.restart(now());
+        refresh_title();
+        return grOk;
+    }
+
+    void close() override {
+        page_close();
+        open_ = false;
+    }
+
+    int64_t settle(int64_t drawn) override {
+        if (!open_) return PaceClock::kUnlimitedCredit;
+        take_inputs();
+        const PaceClock::Settled settled = pace_.settle(drawn, now());
+        if (page_frame_due()) show_frame();
+        while (now() < settled.resume_at) {
+            page_wait_until(milliseconds_of(settled.resume_at));
+            yielded_ = now();
+            take_inputs();
+            if (page_frame_due()) show_frame();
+        }
+        if (now() - yielded_ >= kLongestWithoutFrame) {
+            page_wait_frame();
+            yielded_ = now();
+            show_frame();
+            take_inputs();
+        }
+        return settled.credit;
+    }
+
+    void wait_for_key() override {
+        show_frame();
+        take_inputs();
+        while (!key_waiting()) {
+            const auto change = title_.next_change(now());
+            page_wait_input(change ? std::max(0.0, milliseconds_of(*change) - milliseconds_of(now())) : -1.0);
+            take_inputs();
+        }
+        // The wait is no time that drawing may make up for.
+        pace_.restart(now());
+        yielded_ = now();
+    }
+
+    void enter_text_mode() override {}
+    void leave_text_mode() override {}
+
+    // The page has no shell: every command is one it cannot find.
+    int run_command(const char*) override { return kCommandNotFound; }
+
+    std::time_t calendar_time() override { return std::time(nullptr); }
+
+private:
+    void show_frame() {
+        convert_to_rgba(screen, frame_);
+        page_present(frame_);
+    }
+
+    void take_inputs() {
+        PageInput input;
+        while (page_next_input(&input)) handle(input);
+        refresh_title();
+    }
+
+    void handle(const PageInput& input) {
+        switch (input.kind) {
+            case kPageKeyDown: return key_down(input);
+            case kPageSlower: pace_setting_.slower(); return pace_changed();
+            case kPageFaster: pace_setting_.faster(); return pace_changed();
+            case kPageNote: return title_.add_note(input.text, now());
+            default: return;
+        }
+    }
+
+    void key_down(const PageInput& input) {
+        const PageKey key{input.text, input.ctrl != 0, input.alt != 0, input.altgraph != 0};
+        for (const DosKey dos_key : keys_.key_down(key)) {
+            if (dos_key.extended) {
+                push_extended_key(dos_key.code);
+            } else {
+                push_key(dos_key.code);
+            }
+        }
+    }
+
+    void pace_changed() {
+        pace_.set_rate(pace_setting_.units_per_second());
+        title_.set_pace(pace_setting_.label());
+    }
+
+    void refresh_title() {
+        std::string title = title_.text(now());
+        if (title == shown_title_) return;
+        shown_title_ = std::move(title);
+        page_set_title(shown_title_.c_str());
+    }
+
+    bool open_ = false;
+    PageKeys keys_;
+    PaceSetting pace_setting_;
+    PaceClock pace_;
+    WindowTitle title_;
+    std::string shown_title_;
+    Clock::time_point yielded_{};
+    uint32_t frame_[kScreenWidth * kScreenHeight];
+};
+
+}  // namespace
+}  // namespace web
+
+Backend& backend() {
+    static web::WebBackend instance;
+    return instance;
+}
+
+}  // namespace platform
