@@ -4,7 +4,7 @@ PREFIX ?= /usr/local
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 
-.PHONY: run test bench docs fuzz install deps build clean
+.PHONY: run test bench docs fuzz install deps build web serve clean
 
 run: build
 	./$(BUILD)/mervo
@@ -30,8 +30,17 @@ build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j $(JOBS)
 
+# The program in a web page: the site in build-web/site, built with em++.
+web: deps
+	NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release
+	NODE_PATH=/usr/share/nodejs cmake --build build-web -j $(JOBS)
+
+# The site on http://127.0.0.1:8000/ until stopped.
+serve: web
+	/usr/bin/python3 -m http.server 8000 --bind 127.0.0.1 --directory build-web/site
+
 deps:
 	scripts/install-deps
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) build-web

@@ -41,10 +41,11 @@ bool on_screen(long x, long y) {
     return x >= 0 && x < kScreenWidth && y >= 0 && y < kScreenHeight;
 }
 
-void plot(long x, long y, uint8_t color) {
+// A pixel of a line, a circle or graphics text.
+void draw_pixel(long x, long y, uint8_t color) {
     if (on_screen(x, y)) {
         screen.pixel[y][x] = color;
-        platform::charge(platform::kPlotCost);
+        platform::charge(platform::kLinePixelCost);
     }
 }
 
@@ -95,7 +96,6 @@ void cleardevice() {
     std::memset(screen.pixel, 0, sizeof screen.pixel);
     state.x = 0;
     state.y = 0;
-    platform::charge(platform::kFillCost * kScreenWidth * kScreenHeight);
 }
 
 void setbkcolor(int color) { screen.palette[0] = platform::kStandardPalette[color & 15]; }
@@ -119,7 +119,7 @@ void line(int x1, int y1, int x2, int y2) {
     const long sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
     long err = dx + dy;
     for (;;) {
-        plot(x, y, color);
+        draw_pixel(x, y, color);
         if (x == x2 && y == y2) break;
         const long e2 = 2 * err;
         if (e2 >= dy) {
@@ -148,7 +148,6 @@ void bar(int left, int top, int right, int bottom) {
     if (l > r || t > b) return;
     for (long y = t; y <= b; ++y)
         std::memset(&screen.pixel[y][l], state.fill_color, static_cast<size_t>(r - l + 1));
-    platform::charge(platform::kFillCost * (r - l + 1) * (b - t + 1));
 }
 
 void circle(int cx, int cy, int radius) {
@@ -160,8 +159,8 @@ void circle(int cx, int cy, int radius) {
         const long px[] = {x, y, -x, -y};
         const long py[] = {y, x, y, x};
         for (int i = 0; i < 4; ++i) {
-            plot(cx + px[i], cy + py[i], color);
-            plot(cx + px[i], cy - py[i], color);
+            draw_pixel(cx + px[i], cy + py[i], color);
+            draw_pixel(cx + px[i], cy - py[i], color);
         }
         ++x;
         if (d < 0) {
@@ -179,7 +178,7 @@ void outtext(const char* text) {
         const uint8_t* glyph = platform::glyph8x8(static_cast<unsigned char>(*p));
         for (int row = 0; row < 8; ++row)
             for (int col = 0; col < 8; ++col)
-                if (glyph[row] & (0x80 >> col)) plot(long{state.x} + col, long{state.y} + row, color);
+                if (glyph[row] & (0x80 >> col)) draw_pixel(long{state.x} + col, long{state.y} + row, color);
         state.x += 8;
     }
 }

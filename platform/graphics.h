@@ -38,11 +38,10 @@ void circle(int x, int y, int radius);
 void outtext(const char* text);
 int getpixel(int x, int y);
 
-// Inline: a generation plots 10,000 of these back to back.
+// Inline: a generation plots 10,000 of these back to back. Each call costs
+// its time, whether its pixel is on the screen or clipped.
 inline void putpixel(int x, int y, int color) {
-    if (static_cast<unsigned>(x) < platform::kScreenWidth &&
-        static_cast<unsigned>(y) < platform::kScreenHeight) {
+    if (static_cast<unsigned>(x) < platform::kScreenWidth && static_cast<unsigned>(y) < platform::kScreenHeight)
         platform::screen.pixel[y][x] = static_cast<uint8_t>(color & 15);
-        platform::charge(platform::kPlotCost);
-    }
+    platform::charge(platform::kPlotCost);
 }

@@ -16,11 +16,13 @@ public:
     // About a millisecond of drawing between two settles keeps the pace
     // smooth; unlimited drawing gets a fixed, larger credit.
     static constexpr int64_t kSettlesPerSecond = 1000;
-    static constexpr int64_t kUnlimitedCredit = int64_t{1} << 22;
-    // How far the virtual clock may fall behind real time, when drawing is
-    // slower than the pace, and still be caught up with: enough to absorb
-    // oversleeping and showing frames, too little to let drawing rush.
-    static constexpr std::chrono::milliseconds kMostBehind{5};
+    static constexpr int64_t kUnlimitedCredit = int64_t{1} << 19;
+    // The pace is a limit, not a schedule: when drawing falls behind real
+    // time (the machine busy elsewhere, a slow frame), the time is lost,
+    // not made up by drawing faster. Only this much lag is evened out, about
+    // one settle's drawing, so that waking a little late from each sleep
+    // does not slow the pace down.
+    static constexpr std::chrono::milliseconds kMostBehind{1};
 
     // Units per second; none for unlimited.
     void set_rate(std::optional<int64_t> units_per_second);

@@ -9,8 +9,14 @@
 
 namespace platform {
 
-// 750,000 plotted pixels a second.
-constexpr int64_t kVgaUnitsPerSecond = 750'000 * kPlotCost;
+// The default pace is made for a 60 Hz display. A refresh lasts 12,000
+// pixels of lines (720,000 a second: the intro takes about two seconds),
+// and a generation of a run, 10,000 plotted pixels and the message box's
+// outline of 1,330 line pixels, a little more than one refresh, so that
+// every generation is presented.
+constexpr int kPaceHertz = 60;
+constexpr int64_t kUnitsPerRefresh = 12'000 * kLinePixelCost;
+constexpr int64_t kVgaUnitsPerSecond = kPaceHertz * kUnitsPerRefresh;
 
 class PaceSetting {
 public:

@@ -18,11 +18,14 @@ extern Screen screen;
 // The standard 16-colour EGA/VGA palette, as 0xAARRGGBB.
 extern const uint32_t kStandardPalette[16];
 
-// Drawing is paced in virtual time: each primitive charges what it writes,
-// in sixteenths of a plotted pixel (a plotted pixel costs 16, a filled one
-// 1). When the credit runs out, pace_settle() lets the backend catch up.
-constexpr int64_t kPlotCost = 16;
-constexpr int64_t kFillCost = 1;
+// Drawing is paced in virtual time: each primitive charges what it writes.
+// A pixel of a line, a circle or graphics text costs kLinePixelCost; one
+// plotted by putpixel costs a little more, a call of its own per pixel.
+// Filled bands (bar, cleardevice) and console text cost nothing, so a frame
+// never falls in the middle of one. When the credit runs out,
+// pace_settle() lets the backend catch up.
+constexpr int64_t kLinePixelCost = 16;
+constexpr int64_t kPlotCost = 18;
 extern int64_t pace_credit;
 void pace_settle();
 

@@ -25,7 +25,6 @@ void scroll_up() {
     constexpr size_t row_bytes = sizeof screen.pixel[0];
     std::memmove(screen.pixel[0], screen.pixel[kCellHeight], row_bytes * (kScreenHeight - kCellHeight));
     std::memset(screen.pixel[kScreenHeight - kCellHeight], 0, row_bytes * kCellHeight);
-    charge(kFillCost * kScreenWidth * kScreenHeight);
     ++scrolled;
 }
 
@@ -45,7 +44,6 @@ void paint_cell(unsigned char c, int col, int row) {
         uint8_t* dst = &screen.pixel[y0 + y][x0];
         for (int x = 0; x < kCellWidth; ++x) dst[x] = (glyph[y] & (0x80 >> x)) ? kTextColor : 0;
     }
-    charge(kFillCost * kCellWidth * kCellHeight);
 }
 
 }  // namespace

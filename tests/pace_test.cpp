@@ -22,8 +22,8 @@ using Time = PaceClock::Time;
 
 const Time t0 = Time() + 1000s;
 
-// 750 plotted pixels: a millisecond at the VGA-era pace.
-constexpr int64_t kMillisecondOfPlots = 750 * 16;
+// 720 pixels of lines: a millisecond at the default pace.
+constexpr int64_t kMillisecondOfLines = 720 * platform::kLinePixelCost;
 
 PaceClock clock_at(std::optional<int64_t> units_per_second) {
     PaceClock clock;
@@ -37,7 +37,7 @@ struct Setting {
     std::string presses;  // '+' for Ctrl+F12, '-' for Ctrl+F11
     std::string label;
     int64_t credit;
-    std::chrono::nanoseconds plots_take;  // how long kMillisecondOfPlots takes
+    std::chrono::nanoseconds plots_take;  // how long kMillisecondOfLines takes
 };
 
 class PaceAtSetting : public testing::TestWithParam<Setting> {};
@@ -47,61 +47,61 @@ TEST_P(PaceAtSetting, GivesCreditAndSleep) {
     for (const char press : GetParam().presses) press == '+' ? setting.faster() : setting.slower();
     EXPECT_EQ(setting.label(), GetParam().label);
     PaceClock clock = clock_at(setting.units_per_second());
-    const PaceClock::Settled settled = clock.settle(kMillisecondOfPlots, t0);
+    const PaceClock::Settled settled = clock.settle(kMillisecondOfLines, t0);
     EXPECT_EQ(settled.credit, GetParam().credit);
     EXPECT_EQ(settled.resume_at - t0, GetParam().plots_take);
 }
 
 const Setting kSettings[] = {
-    {"default", "", "", 12'000, 1ms},
-    {"doubled", "+", "×2", 24'000, 500us},
-    {"halved", "-", "×1/2", 6'000, 2ms},
-    {"doubled_and_halved_back", "+-", "", 12'000, 1ms},
-    {"fastest_limited", "++++++", "×64", 768'000, 15625ns},
+    {"default", "", "", 11'520, 1ms},
+    {"doubled", "+", "×2", 23'040, 500us},
+    {"halved", "-", "×1/2", 5'760, 2ms},
+    {"doubled_and_halved_back", "+-", "", 11'520, 1ms},
+    {"fastest_limited", "++++++", "×64", 737'280, 15625ns},
     {"unlimited", "+++++++", "unlimited", PaceClock::kUnlimitedCredit, 0ns},
     {"past_unlimited", "++++++++++", "unlimited", PaceClock::kUnlimitedCredit, 0ns},
-    {"back_from_unlimited", "+++++++-", "×64", 768'000, 15625ns},
-    {"slowest", "----------", "×1/8", 1'500, 8ms},
+    {"back_from_unlimited", "+++++++-", "×64", 737'280, 15625ns},
+    {"slowest", "----------", "×1/8", 1'440, 8ms},
 };
 
 INSTANTIATE_TEST_SUITE_P(Pace, PaceAtSetting, testing::ValuesIn(kSettings), test_cases::CaseName());
 
 TEST(PaceClock, DrawingNeverRunsAheadOfTheVirtualClock) {
     PaceClock clock = clock_at(platform::kVgaUnitsPerSecond);
-    EXPECT_EQ(clock.settle(kMillisecondOfPlots, t0).resume_at, t0 + 1ms);
+    EXPECT_EQ(clock.settle(kMillisecondOfLines, t0).resume_at, t0 + 1ms);
     // Drawn again before any real time passed: the sleep adds up.
-    EXPECT_EQ(clock.settle(kMillisecondOfPlots, t0).resume_at, t0 + 2ms);
+    EXPECT_EQ(clock.settle(kMillisecondOfLines, t0).resume_at, t0 + 2ms);
     // Woken a little late: only what is left is slept.
-    EXPECT_EQ(clock.settle(kMillisecondOfPlots, t0 + 2ms + 300us).resume_at, t0 + 3ms);
+    EXPECT_EQ(clock.settle(kMillisecondOfLines, t0 + 2ms + 300us).resume_at, t0 + 3ms);
 }
 
 TEST(PaceClock, BanksNothingOverAWait) {
     PaceClock clock = clock_at(platform::kVgaUnitsPerSecond);
-    clock.settle(kMillisecondOfPlots, t0);
+    clock.settle(kMillisecondOfLines, t0);
     clock.restart(t0 + 10s);
-    EXPECT_EQ(clock.settle(kMillisecondOfPlots, t0 + 10s).resume_at, t0 + 10s + 1ms);
+    EXPECT_EQ(clock.settle(kMillisecondOfLines, t0 + 10s).resume_at, t0 + 10s + 1ms);
 }
 
 TEST(PaceClock, CatchesUpWithSlowDrawingOnlyALittle) {
     PaceClock clock = clock_at(platform::kVgaUnitsPerSecond);
     // Drawing fell a second behind; the clock keeps kMostBehind of it.
-    EXPECT_EQ(clock.settle(kMillisecondOfPlots, t0 + 1s).resume_at, t0 + 1s);
-    const int64_t in_hand = PaceClock::kMostBehind / 1ms * kMillisecondOfPlots;
-    EXPECT_EQ(clock.settle(in_hand + kMillisecondOfPlots, t0 + 1s).resume_at, t0 + 1s + 1ms);
+    EXPECT_EQ(clock.settle(kMillisecondOfLines, t0 + 1s).resume_at, t0 + 1s);
+    const int64_t in_hand = PaceClock::kMostBehind / 1ms * kMillisecondOfLines;
+    EXPECT_EQ(clock.settle(in_hand + kMillisecondOfLines, t0 + 1s).resume_at, t0 + 1s + 1ms);
 }
 
 TEST(PaceClock, ChangingThePaceKeepsWhatWasDrawn) {
     PaceClock clock = clock_at(platform::kVgaUnitsPerSecond);
-    clock.settle(kMillisecondOfPlots, t0);
+    clock.settle(kMillisecondOfLines, t0);
     clock.set_rate(2 * platform::kVgaUnitsPerSecond);
-    EXPECT_EQ(clock.settle(kMillisecondOfPlots, t0).resume_at, t0 + 1500us);
+    EXPECT_EQ(clock.settle(kMillisecondOfLines, t0).resume_at, t0 + 1500us);
 }
 
 TEST(PaceClock, KeepsTimeOverHoursOfDrawing) {
     PaceClock clock = clock_at(platform::kVgaUnitsPerSecond);
     const int64_t hour = 3600 * platform::kVgaUnitsPerSecond;
     clock.settle(hour, t0);
-    EXPECT_EQ(clock.settle(hour + kMillisecondOfPlots, t0).resume_at, t0 + 2h + 1ms);
+    EXPECT_EQ(clock.settle(hour + kMillisecondOfLines, t0).resume_at, t0 + 2h + 1ms);
 }
 
 TEST(FrameTimer, IsDueOncePerRefresh) {

@@ -11,9 +11,8 @@
 #include <thread>
 
 #include "platform/backend.h"
-#include "platform/frame_timer.h"
 #include "platform/graphics.h"
-#include "platform/pace_clock.h"
+#include "platform/pace_keeper.h"
 #include "platform/pace_setting.h"
 #include "platform/png.h"
 #include "platform/textmode/text_session.h"
@@ -41,8 +40,8 @@ public:
         if (display_.is_open()) return grOk;
         shown_title_ = title_.text(Clock::now());
         if (!display_.open(shown_title_)) return grNotDetected;
-        frames_.set_refresh_rate(display_.refresh_rate());
-        pace_.set_rate(pace_setting_.units_per_second());
+        pace_.set_refresh_rate(display_.refresh_rate());
+        pace_.set_pace(pace_setting_.units_per_second());
         pace_.restart(Clock::now());
         return grOk;
     }
@@ -50,15 +49,16 @@ public:
     void close() override { display_.close(); }
 
     int64_t settle(int64_t drawn) override {
-        if (!display_.is_open()) return PaceClock::kUnlimitedCredit;
-        take_events();
-        const PaceClock::Settled settled = pace_.settle(drawn, Clock::now());
+        if (!display_.is_open()) return PaceKeeper::kUnlimitedCredit;
+        pace_.drawn(drawn);
         for (;;) {
-            const Clock::time_point now = Clock::now();
-            if (frames_.due(now)) show_frame(now);
-            if (now >= settled.resume_at) return settled.credit;
-            std::this_thread::sleep_until(std::min(settled.resume_at, frames_.next()));
             take_events();
+            const PaceKeeper::Step step = pace_.next(Clock::now());
+            switch (step.action) {
+                case PaceKeeper::Action::kDraw: return step.credit;
+                case PaceKeeper::Action::kPresent: show_frame(Clock::now()); break;
+                case PaceKeeper::Action::kSleep: std::this_thread::sleep_until(step.wake_at); break;
+            }
         }
     }
 
@@ -108,7 +108,7 @@ private:
         } else {
             display_.show(screen);
         }
-        frames_.shown(now);
+        pace_.presented(now);
     }
 
     static bool cursor_on(Clock::time_point now) { return (now.time_since_epoch() / kCursorBlink) % 2 == 0; }
@@ -185,7 +185,7 @@ private:
     }
 
     void pace_changed() {
-        pace_.set_rate(pace_setting_.units_per_second());
+        pace_.set_pace(pace_setting_.units_per_second());
         title_.set_pace(pace_setting_.label());
     }
 
@@ -211,8 +211,7 @@ private:
     Display display_;
     KeyTranslator keys_;
     PaceSetting pace_setting_;
-    PaceClock pace_;
-    FrameTimer frames_;
+    PaceKeeper pace_;
     WindowTitle title_;
     std::string shown_title_;
     std::optional<textmode::TextSession> console_;  // in text mode

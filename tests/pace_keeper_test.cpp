@@ -1,0 +1,177 @@
+// When a backend presents frames and how fast a run goes, on machines and
+// displays of different speeds: a run of generations drawn as the program
+// draws them, through the pace keeper, on a clock of the test's own.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "platform/pace_keeper.h"
+#include "platform/pace_setting.h"
+#include "platform/screen.h"
+#include "tests/support/named_cases.h"
+
+namespace {
+
+using test_cases::PrintTo;
+
+using namespace std::chrono_literals;
+using platform::PaceKeeper;
+using Time = PaceKeeper::Time;
+using std::chrono::nanoseconds;
+
+// A generation of a run: every cell plotted, then the message box's outline
+// drawn, cleared and given the status line, which costs nothing.
+constexpr int kCellsPlotted = 100 * 100;
+constexpr int kOutlinePixels = 2 * 639 + 2 * 26;
+// A run: this many generations, and as many more as half a second takes.
+constexpr int kGenerations = 120;
+constexpr auto kLeastRunTime = 500ms;
+
+struct Machine {
+    const char* name;
+    int hertz;
+    std::string presses;   // '+' for Ctrl+F12, '-' for Ctrl+F11
+    nanoseconds per_unit;  // what drawing a unit takes the machine
+    nanoseconds presenting;
+    nanoseconds wakes_late;      // after every sleep
+    nanoseconds busy_elsewhere;  // after every fiftieth sleep, on top
+    // Expected:
+    bool every_generation_seen;
+    double slowest_generations_per_second, fastest_generations_per_second;
+    double slowest_frames_per_second, fastest_frames_per_second;
+};
+
+struct RunSeen {
+    double generations_per_second;
+    double frames_per_second;
+    bool every_generation_seen;  // every status line followed by another one
+};
+
+// Drives the keeper as a backend does, charging as the drawing primitives
+// do: a settle whenever the credit runs out.
+class SimulatedRun {
+public:
+    explicit SimulatedRun(const Machine& machine) : machine_(machine) {
+        platform::PaceSetting setting;
+        for (const char press : machine.presses) press == '+' ? setting.faster() : setting.slower();
+        keeper_.set_refresh_rate(machine.hertz);
+        keeper_.set_pace(setting.units_per_second());
+        keeper_.restart(now_);
+        keeper_.presented(now_);  // the frame of the key that started the run
+    }
+
+    RunSeen run() {
+        const Time started = now_;
+        for (generation_ = 0; generation_ < kGenerations || now_ - started < kLeastRunTime; ++generation_) {
+            for (int i = 0; i < kCellsPlotted; ++i) charge(platform::kPlotCost);
+            for (int i = 0; i < kOutlinePixels; ++i) charge(platform::kLinePixelCost);
+        }
+        const double seconds = std::chrono::duration<double>(now_ - started).count();
+        bool every_seen = true;
+        for (int status = 0; status + 1 < generation_; ++status) every_seen = every_seen && statuses_seen_.count(status);
+        return {generation_ / seconds, frames_ / seconds, every_seen};
+    }
+
+private:
+    void charge(int64_t cost) {
+        now_ += machine_.per_unit * cost;
+        credit_ -= cost;
+        if (credit_ < 0) settle();
+    }
+
+    void settle() {
+        keeper_.drawn(given_ - credit_);
+        for (;;) {
+            const PaceKeeper::Step step = keeper_.next(now_);
+            switch (step.action) {
+                case PaceKeeper::Action::kDraw:
+                    credit_ = given_ = step.credit;
+                    return;
+                case PaceKeeper::Action::kPresent:
+                    // The status line on the screen is the last generation's.
+                    if (generation_ > 0) statuses_seen_.insert(generation_ - 1);
+                    ++frames_;
+                    keeper_.presented(now_);
+                    now_ += machine_.presenting;
+                    break;
+                case PaceKeeper::Action::kSleep:
+                    EXPECT_GT(step.wake_at, now_) << "a sleep that ends before it begins";
+                    now_ = std::max(now_, step.wake_at) + machine_.wakes_late;
+                    if (++sleeps_ % 50 == 0) now_ += machine_.busy_elsewhere;
+                    break;
+            }
+        }
+    }
+
+    const Machine& machine_;
+    PaceKeeper keeper_;
+    Time now_ = Time() + 1000s;
+    int64_t credit_ = 0, given_ = 0;
+    int generation_ = 0;
+    int frames_ = 0;
+    long sleeps_ = 0;
+    std::set<int> statuses_seen_;
+};
+
+class PaceOnMachine : public testing::TestWithParam<Machine> {};
+
+TEST_P(PaceOnMachine, PresentsGenerationsAtItsPace) {
+    const Machine& machine = GetParam();
+    const RunSeen seen = SimulatedRun(machine).run();
+    EXPECT_EQ(seen.every_generation_seen, machine.every_generation_seen);
+    EXPECT_GE(seen.generations_per_second, machine.slowest_generations_per_second);
+    EXPECT_LE(seen.generations_per_second, machine.fastest_generations_per_second);
+    EXPECT_GE(seen.frames_per_second, machine.slowest_frames_per_second);
+    EXPECT_LE(seen.frames_per_second, machine.fastest_frames_per_second);
+}
+
+constexpr nanoseconds kQuick = 1ns;  // a generation drawn in 0.2 ms, far faster than its pace
+
+// At the default pace a generation takes 201,280 units of 11,520,000 a
+// second: 17.5 ms, 57.2 a second, a little more than one 60 Hz refresh.
+const Machine kMachines[] = {
+    {"quick_at_60_hz", 60, "", kQuick, 300us, 50us, 0ns, true, 55, 57.3, 55, 60.1},
+    {"wakes_late_from_every_sleep", 60, "", kQuick, 300us, 200us, 0ns, true, 55, 57.3, 55, 60.1},
+    // Time lost is not made up: the run slows down, and still shows all.
+    {"slow_to_present", 60, "", kQuick, 4ms, 50us, 0ns, true, 40, 50, 55, 60.1},
+    {"busy_elsewhere", 60, "", kQuick, 300us, 50us, 20ms, true, 30, 50, 30, 60.1},
+    {"busy_elsewhere_presenting_at_once", 60, "", kQuick, 0ns, 50us, 7ms, true, 40, 57.3, 40, 60.1},
+    {"slower_than_the_pace", 60, "", 125ns, 300us, 50us, 0ns, true, 35, 39.8, 55, 60.1},
+    // A slower display slows the pace; a faster one shows more frames.
+    {"display_at_30_hz", 30, "", kQuick, 300us, 50us, 0ns, true, 27.5, 28.7, 27.5, 30.1},
+    {"display_at_144_hz", 144, "", kQuick, 300us, 50us, 0ns, true, 52, 57.3, 125, 144.1},
+    {"slowest_pace", 60, "---", kQuick, 300us, 50us, 0ns, true, 7, 7.2, 55, 60.1},
+    // Faster paces let generations go by between two frames.
+    {"doubled_pace", 60, "+", kQuick, 300us, 50us, 0ns, false, 105, 114.6, 55, 60.1},
+    // A generation drawn in 0.4 ms, and frames still once per refresh.
+    {"unlimited", 60, "+++++++", 2ns, 300us, 50us, 0ns, false, 2000, 2500, 55, 60.1},
+};
+
+INSTANTIATE_TEST_SUITE_P(Pace, PaceOnMachine, testing::ValuesIn(kMachines), test_cases::CaseName());
+
+TEST(PaceKeeper, StopsDrawingWhereAFrameIsDue) {
+    PaceKeeper keeper;
+    const Time t0 = Time() + 1000s;
+    keeper.set_pace(platform::kVgaUnitsPerSecond);
+    keeper.restart(t0);
+    keeper.presented(t0);
+    const int64_t per_frame = platform::kUnitsPerRefresh;
+    keeper.drawn(per_frame - 100);
+    // Asked far too late: the drawing due by now is lost, not banked.
+    const PaceKeeper::Step late = keeper.next(t0 + 1s);
+    ASSERT_EQ(late.action, PaceKeeper::Action::kPresent);
+    keeper.presented(t0 + 1s);
+    const PaceKeeper::Step after = keeper.next(t0 + 1s);
+    ASSERT_EQ(after.action, PaceKeeper::Action::kDraw);
+    EXPECT_EQ(after.credit, platform::kVgaUnitsPerSecond / 1000);
+    // Drawing up to a frame's worth, then the credit ends where it is done.
+    keeper.drawn(per_frame - 50);
+    const PaceKeeper::Step sleep = keeper.next(t0 + 1s);
+    ASSERT_EQ(sleep.action, PaceKeeper::Action::kSleep);
+    const PaceKeeper::Step rest = keeper.next(sleep.wake_at);
+    ASSERT_EQ(rest.action, PaceKeeper::Action::kDraw);
+    EXPECT_EQ(rest.credit, 50);
+}
+
+}  // namespace

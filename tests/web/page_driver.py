@@ -1,0 +1,158 @@
+"""The web page in headless Chromium, worked as a user works it, and the
+same keys through mervo-scripted for the screens the page must show."""
+import functools
+import http.server
+import os
+import shutil
+import subprocess
+import tempfile
+import threading
+import time
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+
+import pictures
+
+CHROMEDRIVER = "/usr/bin/chromedriver"
+PATIENCE = 30  # seconds for the page to show what a test waits for
+
+# Script key names, as mervo-scripted reads them, and the keys Selenium types.
+NAMED_KEYS = {"Enter": Keys.ENTER, "Esc": Keys.ESCAPE, "BS": Keys.BACKSPACE, "Tab": Keys.TAB}
+
+
+def selenium_keys(script):
+    """The keys of a script in mervo-scripted's notation, for send_keys."""
+    keys, pos = [], 0
+    while pos < len(script):
+        if script[pos] == "{":
+            end = script.index("}", pos)
+            keys.append(NAMED_KEYS[script[pos + 1:end]])
+            pos = end + 1
+        else:
+            keys.append(script[pos])
+            pos += 1
+    return keys
+
+
+class Site:
+    """The built site, served on loopback from a thread of the test."""
+
+    def __init__(self, folder):
+        handler = functools.partial(_QuietHandler, directory=folder)
+        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        self.url = "http://127.0.0.1:%d/" % self.server.server_address[1]
+        threading.Thread(target=self.server.serve_forever, daemon=True).start()
+
+    def stop(self):
+        self.server.shutdown()
+        self.server.server_close()
+
+
+class _QuietHandler(http.server.SimpleHTTPRequestHandler):
+    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, ".wasm": "application/wasm"}
+
+    def log_message(self, *args):
+        pass
+
+
+class Page:
+    """One browser with a profile of its own (so nothing is kept from
+    another test) on the site's page."""
+
+    def __init__(self, site):
+        self.site = site
+        self.profile = tempfile.mkdtemp(prefix="mervo-chromium-")
+        options = webdriver.ChromeOptions()
+        for argument in ["--headless=new", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage",
+                         "--window-size=1400,1000", "--user-data-dir=" + self.profile]:
+            options.add_argument(argument)
+        self.driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
+
+    def close(self):
+        self.driver.quit()
+        shutil.rmtree(self.profile, ignore_errors=True)
+
+    def load(self):
+        self.driver.get(self.site.url)
+        self.wait_until(lambda: self.state() == "running", "the program did not start")
+
+    def reload(self):
+        self.driver.refresh()
+        self.wait_until(lambda: self.state() == "running", "the program did not start again")
+
+    def state(self):
+        return self.driver.execute_script("return document.body.dataset.state || ''")
+
+    def type(self, script):
+        self.driver.find_element(By.ID, "screen").send_keys(*selenium_keys(script))
+
+    def canvas_png(self):
+        return pictures.png_bytes_of_data_url(self.canvas_url())
+
+    def canvas_url(self):
+        return self.driver.execute_script("return document.getElementById('screen').toDataURL('image/png')")
+
+    def screen(self):
+        return pictures.decode_data_url(self.canvas_url())
+
+    def wait_until(self, done, why_not):
+        deadline = time.monotonic() + PATIENCE
+        while time.monotonic() < deadline:
+            if done():
+                return
+            time.sleep(0.2)
+        raise AssertionError(why_not)
+
+    def wait_for_screen(self, why_not, actual_path):
+        """Waits until the canvas passes `why_not` (which returns empty);
+        else writes the canvas to `actual_path` and fails with the reason."""
+        deadline = time.monotonic() + PATIENCE
+        reason = ""
+        while time.monotonic() < deadline:
+            url = self.canvas_url()
+            reason = why_not(pictures.decode_data_url(url))
+            if not reason:
+                return
+            time.sleep(0.3)
+        with open(actual_path, "wb") as f:
+            f.write(pictures.png_bytes_of_data_url(url))
+        raise AssertionError(reason + " (the canvas is in %s)" % actual_path)
+
+    def text_of(self, element_id):
+        return self.driver.find_element(By.ID, element_id).text
+
+    def shown(self, element_id):
+        return self.driver.find_element(By.ID, element_id).is_displayed()
+
+    def pick_files(self, paths):
+        self.driver.find_element(By.ID, "add-file").send_keys("\n".join(paths))
+
+    def drop_file(self, name, content):
+        self.driver.execute_script("""
+            var transfer = new DataTransfer();
+            transfer.items.add(new File([arguments[1]], arguments[0]));
+            document.dispatchEvent(new DragEvent('drop', {dataTransfer: transfer, bubbles: true, cancelable: true}));
+        """, name, content)
+
+
+def headless_screen(scripted, script, files=(), with_samples=None):
+    """The screen mervo-scripted ends on (last.png) after `script`, run in a
+    folder that holds `files` (name, text) and, when given, the samples."""
+    scripted = os.path.abspath(scripted)
+    with tempfile.TemporaryDirectory(prefix="mervo-headless-") as folder:
+        if with_samples:
+            shutil.copytree(with_samples, os.path.join(folder, "patterns"))
+        for name, text in files:
+            with open(os.path.join(folder, name), "w") as f:
+                f.write(text)
+        script_path = os.path.join(folder, "keys.txt")
+        with open(script_path, "w") as f:
+            f.write(script)
+        shots = os.path.join(folder, "shots")
+        os.mkdir(shots)
+        subprocess.run([scripted, script_path, shots], cwd=folder, check=False, timeout=120,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        return pictures.read_png(os.path.join(shots, "last.png"))

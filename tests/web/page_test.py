@@ -1,0 +1,179 @@
+#!/usr/bin/python3
+"""The program in its web page, in headless Chromium: the screens the canvas
+shows held against the reference pictures and against mervo-scripted given
+the same keys, the user's own pattern files, and the end of the program.
+
+page_test.py SITE MERVO_SCRIPTED REFERENCE_DIR PATTERN_DIR OUTPUT_DIR [unittest arguments]
+"""
+import os
+import sys
+import time
+import unittest
+
+import pictures
+from page_driver import Page, Site, headless_screen
+
+SITE = SCRIPTED = REFERENCES = PATTERNS = OUTPUT = None
+site = None
+
+CLASSIC_RULE = "3 4 3 3 3 3 3 3 3 3 3 3 3 3 3 3 3 3"
+
+# A pattern of the user's own, in the program's format: a blinker and a block.
+OWN_PATTERN = "2\n2\n000000102\n000000102\n000000102\n2\n0000000000110002\n0000000000110002\n"
+
+
+def setUpModule():
+    global site
+    site = Site(SITE)
+
+
+def tearDownModule():
+    site.stop()
+
+
+def actual_path(name):
+    return os.path.join(OUTPUT, name + "-ACTUAL.png")
+
+
+def same_as(expected):
+    return lambda screen: expected.difference(screen) and "the canvas differs: " + screen.difference(expected)
+
+
+class PageTest(unittest.TestCase):
+    def setUp(self):
+        self.page = Page(site)
+        self.addCleanup(self.page.close)
+
+    def expect_screen(self, expected, name):
+        self.page.wait_for_screen(same_as(expected), actual_path(name))
+
+
+class StartUp(PageTest):
+    def test_a_key_past_the_title_panel_shows_the_main_screen(self):
+        self.page.load()
+        self.assertEqual(self.page.driver.title, "Life Simulation Program")
+        self.page.type("x")
+        self.expect_screen(pictures.read_png(os.path.join(REFERENCES, "main-screen.png")), "main-screen")
+
+    def test_the_canvas_is_scaled_in_whole_steps_with_crisp_pixels(self):
+        self.page.load()
+        size = self.page.driver.execute_script("""
+            var c = document.getElementById('screen'), r = c.getBoundingClientRect();
+            return [c.width, c.height, r.width * devicePixelRatio, r.height * devicePixelRatio,
+                    getComputedStyle(c).imageRendering];""")
+        width, height, shown_width, shown_height, rendering = size
+        self.assertEqual((width, height), (640, 480))
+        scale = shown_width / 640
+        self.assertEqual(scale, int(scale))
+        self.assertGreaterEqual(scale, 1)
+        self.assertEqual(shown_height, 480 * scale)
+        self.assertEqual(rendering, "pixelated")
+
+
+class SameAsHeadless(PageTest):
+    """Keys typed into the page end on the screen that mervo-scripted ends on."""
+    CASES = [
+        ("glider_file_with_no_passes", "xFpatterns/glider.txt{Enter}0{Enter}"),
+        ("classic_rule_glider_four_passes",
+         "xS" + CLASSIC_RULE + "{Enter}Fpatterns/glider.txt{Enter}4{Enter}"),
+        ("unreadable_file", "xFno-such-file.txt{Enter}"),
+    ]
+
+    def test_cases(self):
+        for name, keys in self.CASES:
+            with self.subTest(name):
+                self.page.load()
+                self.page.type(keys)
+                self.expect_screen(headless_screen(SCRIPTED, keys, with_samples=PATTERNS), name)
+
+
+class RandomRun(PageTest):
+    def test_last_generation_is_the_headless_one_for_the_same_seed(self):
+        # The intro takes the seed from the calendar clock when it begins.
+        started = int(time.time())
+        self.page.load()
+        self.page.type("x")
+        self.page.wait_for_screen(same_as(pictures.read_png(os.path.join(REFERENCES, "main-screen.png"))),
+                                  actual_path("random-run-menu"))
+        intro_over = int(time.time())
+        candidates = {second: headless_screen(SCRIPTED, "{clock %d}xr10{Enter}" % second)
+                      for second in range(started, intro_over + 1)}
+        self.page.type("r10{Enter}")
+
+        def why_not(screen):
+            if any(not expected.difference(screen) for expected in candidates.values()):
+                return ""
+            return "no seed of the seconds %d to %d gives the canvas" % (started, intro_over)
+        self.page.wait_for_screen(why_not, actual_path("random-run"))
+
+
+class OwnFiles(PageTest):
+    """A file the user adds is saved under its name, F)ile loads it, and it
+    is still there when the page is opened again."""
+
+    def add_by_picker(self, name):
+        path = os.path.join(OUTPUT, name)
+        with open(path, "w") as f:
+            f.write(OWN_PATTERN)
+        self.page.pick_files([path])
+
+    def add_by_dropping(self, name):
+        self.page.drop_file(name, OWN_PATTERN)
+
+    def test_added_files(self):
+        for how, add in [("picked", self.add_by_picker), ("dropped", self.add_by_dropping)]:
+            with self.subTest(how):
+                name = how + " pattern.txt"
+                keys = "xF" + name + "{Enter}0{Enter}"
+                expected = headless_screen(SCRIPTED, keys, files=[(name, OWN_PATTERN)])
+                self.page.load()
+                add(name)
+                self.page.wait_until(lambda: name in self.page.text_of("status"), "the page did not add " + name)
+                self.page.type(keys)
+                self.expect_screen(expected, "own-file-" + how)
+                self.page.reload()
+                self.page.type(keys)
+                self.expect_screen(expected, "own-file-" + how + "-kept")
+
+
+class Exit(PageTest):
+    def test_after_the_credits_the_page_says_the_program_ended_and_starts_it_again(self):
+        self.page.load()
+        self.page.type("xE")
+        credits = pictures.read_png(os.path.join(REFERENCES, "credits-panel.png"))
+        panel = (50, 190, 589, 270)  # the credits box; the animation around it is random
+
+        def box_differs(screen):
+            for y in range(panel[1], panel[3] + 1):
+                for x in range(panel[0], panel[2] + 1):
+                    if screen.colour(x, y) != credits.colour(x, y):
+                        return "the credits panel differs at (%d, %d)" % (x, y)
+            return ""
+        self.page.wait_for_screen(box_differs, actual_path("credits"))
+        self.assertEqual(self.page.state(), "running")
+        self.page.type("x")
+        self.page.wait_until(lambda: self.page.state() == "ended", "the page does not say the program ended")
+        self.assertEqual(self.page.driver.execute_script("return document.body.dataset.exitStatus"), "0")
+        self.assertTrue(self.page.shown("ended"))
+        self.assertFalse(self.page.shown("screen"))
+        self.assertIn("ended", self.page.text_of("ended"))
+        self.page.driver.find_element("id", "restart").click()
+        self.page.wait_until(lambda: self.page.state() == "running", "the program did not start again")
+        self.assertTrue(self.page.shown("screen"))
+
+
+class WithoutWebAssembly(PageTest):
+    def test_the_page_says_the_browser_cannot_run_it(self):
+        # A browser without WebAssembly, as far as the page can tell.
+        self.page.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
+                                         {"source": "delete window.WebAssembly;"})
+        self.page.driver.get(site.url)
+        self.page.wait_until(lambda: self.page.shown("no-program"), "no message")
+        self.assertIn("WebAssembly", self.page.text_of("no-program"))
+        self.assertFalse(self.page.shown("screen"))
+
+
+if __name__ == "__main__":
+    SITE, SCRIPTED, REFERENCES, PATTERNS, OUTPUT = sys.argv[1:6]
+    os.makedirs(OUTPUT, exist_ok=True)
+    unittest.main(argv=[sys.argv[0]] + sys.argv[6:], verbosity=2)
