@@ -1,12 +1,10 @@
 #pragma once
 // The line addresses in front of an editor command: numbers, '.', '$',
 // '+' and '-' offsets, and ',' between them, read the way ed reads them.
+#include <optional>
 #include <string_view>
 
 namespace platform::line_editor {
-
-// A command line the editor refuses; it answers "?".
-struct CommandError {};
 
 struct Addresses {
     int count = 0;  // how many were given: 0, 1 or 2
@@ -16,9 +14,8 @@ struct Addresses {
 
 // Reads the addresses at the start of `line` and moves `line` past them.
 // `current` is the line '.' stands for, `last` the one '$' stands for.
-// Throws CommandError for an address outside 0 … last, or a number where
-// none belongs. Whether the first may lie past the second is up to the
-// command.
-Addresses read_addresses(std::string_view& line, int current, int last);
+// Returns nothing for an address outside 0 … last, or a number where none
+// belongs. Whether the first may lie past the second is up to the command.
+std::optional<Addresses> read_addresses(std::string_view& line, int current, int last);
 
 }  // namespace platform::line_editor

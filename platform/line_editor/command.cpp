@@ -15,92 +15,90 @@ constexpr VerbLetter kVerbs[] = {
     {'w', Verb::write},  {'q', Verb::quit},  {'Q', Verb::quit_unconditionally},
 };
 
-Verb verb_of(char letter) {
+std::optional<Verb> verb_of(char letter) {
     for (const VerbLetter& v : kVerbs) {
         if (v.letter == letter) return v.verb;
     }
-    throw CommandError{};
-}
-
-void require(bool condition) {
-    if (!condition) throw CommandError{};
+    return std::nullopt;
 }
 
 // Fills in the lines the command works on, and refuses those it cannot
 // take: line 0 is only a place to add text at, and a range must not run
 // backwards. A command of one line takes the second address.
-void place(Command& command, const Addresses& given, int current, int last) {
+bool place(Command& command, const Addresses& given, int current, int last) {
     switch (command.verb) {
     case Verb::show_line:
         command.second = given.count == 0 ? current + 1 : given.second;
-        require(command.second >= 1 && command.second <= last);
-        break;
+        return command.second >= 1 && command.second <= last;
     case Verb::append:
     case Verb::insert:
         command.second = given.count == 0 ? current : given.second;
-        break;
+        return true;
     case Verb::change:
     case Verb::remove:
     case Verb::print:
     case Verb::print_numbered:
         command.first = given.count == 0 ? current : given.first;
         command.second = given.count == 0 ? current : given.second;
-        require(command.first >= 1 && command.first <= command.second);
-        break;
+        return command.first >= 1 && command.first <= command.second;
     case Verb::write:
         command.first = given.count == 0 ? 1 : given.first;
         command.second = given.count == 0 ? last : given.second;
-        require(given.count == 0 || (command.first >= 1 && command.first <= command.second));
-        break;
+        return given.count == 0 || (command.first >= 1 && command.first <= command.second);
     case Verb::quit:
     case Verb::quit_unconditionally:
-        require(given.count == 0);
-        break;
+        return given.count == 0;
     }
+    return false;
 }
 
 // The letters 'p', 'n' and 'l' may follow a command, each once; this
 // editor has no 'l' (the escaped listing).
-void read_suffix(Command& command, std::string_view rest) {
+bool read_suffix(Command& command, std::string_view rest) {
     bool seen_p = false;
     for (const char c : rest) {
+        if (c != 'p' && c != 'n') return false;
         bool& seen = c == 'p' ? seen_p : command.numbered;
-        require((c == 'p' || c == 'n') && !seen);
+        if (seen) return false;
         seen = true;
         command.show_current = true;
     }
+    return true;
 }
 
 // "w", "w NAME", "wq", "wq NAME": a name follows after blanks, and runs to
 // the end of the line.
-void read_file_name(Command& command, std::string_view rest) {
+bool read_file_name(Command& command, std::string_view rest) {
     if (!rest.empty() && rest.front() == 'q') {
         command.quit_after_write = true;
         rest.remove_prefix(1);
     }
-    if (rest.empty()) return;
-    require(is_blank(rest.front()));
+    if (rest.empty()) return true;
+    if (!is_blank(rest.front())) return false;
     while (!rest.empty() && is_blank(rest.front())) rest.remove_prefix(1);
     // A name starting with '!' would be a shell command, which the editor
     // cannot run.
-    require(rest.empty() || rest.front() != '!');
+    if (!rest.empty() && rest.front() == '!') return false;
     command.file_name = rest;
+    return true;
 }
 
 }  // namespace
 
-Command read_command(std::string_view line, int current, int last) {
-    const Addresses given = read_addresses(line, current, last);
+std::optional<Command> read_command(std::string_view line, int current, int last) {
+    const std::optional<Addresses> given = read_addresses(line, current, last);
+    if (!given) return std::nullopt;
     Command command;
-    if (!line.empty()) command.verb = verb_of(line.front());
-    place(command, given, current, last);
-    if (command.verb == Verb::show_line) return command;
-    line.remove_prefix(1);
-    if (command.verb == Verb::write) {
-        read_file_name(command, line);
-    } else {
-        read_suffix(command, line);
+    if (!line.empty()) {
+        const std::optional<Verb> verb = verb_of(line.front());
+        if (!verb) return std::nullopt;
+        command.verb = *verb;
+        line.remove_prefix(1);
     }
+    if (!place(command, *given, current, last)) return std::nullopt;
+    if (command.verb == Verb::show_line) return command;
+    const bool rest_read = command.verb == Verb::write ? read_file_name(command, line) : read_suffix(command, line);
+    if (!rest_read) return std::nullopt;
     if (command.verb == Verb::print || command.verb == Verb::print_numbered) {
         command.numbered = command.numbered || command.verb == Verb::print_numbered;
         command.show_current = false;

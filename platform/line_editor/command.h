@@ -1,6 +1,7 @@
 #pragma once
 // One command line of the editor, read and checked against the buffer's
 // size before anything is changed.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -36,8 +37,8 @@ struct Command {
     bool quit_after_write = false;
 };
 
-// Throws CommandError for a command the editor does not know, an address
-// the command cannot take, or anything left over after it.
-Command read_command(std::string_view line, int current, int last);
+// Returns nothing for a command the editor does not know, an address the
+// command cannot take, or anything left over after it.
+std::optional<Command> read_command(std::string_view line, int current, int last);
 
 }  // namespace platform::line_editor

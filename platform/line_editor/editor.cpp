@@ -10,41 +10,41 @@ Editor::Editor(Terminal& terminal, FileStore& files) : terminal_(terminal), file
 int Editor::run() {
     for (;;) {
         const std::optional<std::string> line = terminal_.read_line();
-        const bool stop = line ? carry_out(*line) : carry_out("q");
-        if (stop) return any_refused_ ? 1 : 0;
+        const Outcome outcome = carry_out(line ? *line : "q");
+        if (outcome == Outcome::refused) {
+            any_refused_ = true;
+            terminal_.write_output("?\n");
+        }
+        if (outcome == Outcome::quit) return any_refused_ ? 1 : 0;
     }
 }
 
-bool Editor::carry_out(std::string_view line) {
+Editor::Outcome Editor::carry_out(std::string_view line) {
     const bool warned_before = warned_;
     warned_ = false;
-    try {
-        const Command command = read_command(line, current_, static_cast<int>(lines_.size()));
-        const bool wants_to_quit = execute(command);
-        return wants_to_quit && quit(command.verb == Verb::quit_unconditionally || warned_before);
-    } catch (const CommandError&) {
-        any_refused_ = true;
-        terminal_.write_output("?\n");
-        return false;
-    }
+    const std::optional<Command> command = read_command(line, current_, static_cast<int>(lines_.size()));
+    if (!command) return Outcome::refused;
+    const Outcome outcome = execute(*command);
+    if (outcome != Outcome::quit) return outcome;
+    return quit(command->verb == Verb::quit_unconditionally || warned_before);
 }
 
 // q (and wq) with unsaved changes is refused once; Q and a second q quit
 // anyway.
-bool Editor::quit(bool unconditionally) {
+Editor::Outcome Editor::quit(bool unconditionally) {
     if (modified_ && !unconditionally) {
         warned_ = true;
-        throw CommandError{};
+        return Outcome::refused;
     }
-    return true;
+    return Outcome::quit;
 }
 
-bool Editor::execute(const Command& command) {
+Editor::Outcome Editor::execute(const Command& command) {
     switch (command.verb) {
     case Verb::show_line:
         current_ = command.second;
         show(current_, false);
-        return false;
+        return Outcome::done;
     case Verb::append:
         add_text_after(command.second);
         break;
@@ -69,13 +69,13 @@ bool Editor::execute(const Command& command) {
         return write(command);
     case Verb::quit:
     case Verb::quit_unconditionally:
-        return true;
+        return Outcome::quit;
     }
     if (command.show_current) {
-        if (current_ == 0) throw CommandError{};
+        if (current_ == 0) return Outcome::refused;
         show(current_, command.numbered);
     }
-    return false;
+    return Outcome::done;
 }
 
 // Text lines up to a line holding only "." (or the end of input) go in
@@ -102,10 +102,10 @@ void Editor::remove_lines(int first, int last) {
 
 // The name given becomes the remembered one if there was none, even when
 // the file cannot be written.
-bool Editor::write(const Command& command) {
+Editor::Outcome Editor::write(const Command& command) {
     if (file_name_.empty()) file_name_ = command.file_name;
     const std::string& name = command.file_name.empty() ? file_name_ : command.file_name;
-    if (name.empty()) throw CommandError{};
+    if (name.empty()) return Outcome::refused;
     std::string contents;
     for (int line = command.first; line <= command.second; ++line) {
         contents += lines_[line - 1];
@@ -113,11 +113,11 @@ bool Editor::write(const Command& command) {
     }
     if (const std::optional<std::string> failure = files_.write(name, contents)) {
         terminal_.write_diagnostic(name + ": " + *failure + "\n");
-        throw CommandError{};
+        return Outcome::refused;
     }
     terminal_.write_output(std::to_string(contents.size()) + "\n");
     if (command.first == 1 && command.second == static_cast<int>(lines_.size())) modified_ = false;
-    return command.quit_after_write;
+    return command.quit_after_write ? Outcome::quit : Outcome::done;
 }
 
 void Editor::show(int line, bool numbered) {

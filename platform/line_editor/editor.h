@@ -21,14 +21,14 @@ public:
     int run();
 
 private:
-    // Returns true when the editor is to stop.
-    bool carry_out(std::string_view line);
-    // Returns true when the command asks to quit.
-    bool execute(const Command& command);
-    bool quit(bool unconditionally);
+    enum class Outcome { done, refused, quit };
+
+    Outcome carry_out(std::string_view line);
+    Outcome execute(const Command& command);
+    Outcome quit(bool unconditionally);
+    Outcome write(const Command& command);
     int add_text_after(int line);
     void remove_lines(int first, int last);
-    bool write(const Command& command);
     void show(int line, bool numbered);
 
     Terminal& terminal_;

@@ -6,13 +6,18 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/backend.h"
 #include "platform/graphics.h"
 #include "platform/pace_clock.h"
+#include "platform/line_editor/console_terminal.h"
+#include "platform/line_editor/editor.h"
 #include "platform/pace_setting.h"
 #include "platform/web/page.h"
+#include "platform/web/page_files.h"
 #include "platform/web/page_keys.h"
 #include "platform/window_title.h"
 
@@ -36,9 +41,15 @@ double milliseconds_of(Clock::time_point t) {
 // frame this often.
 constexpr std::chrono::milliseconds kLongestWithoutFrame{16};
 
-// What the command of C)reate returns while the page has no text console:
-// the shell's status for a command it cannot find.
+// The page has no shell: a command other than ed is one it cannot find.
 constexpr int kCommandNotFound = 127;
+
+// Text mode: the line editor's console, and the screen it is drawn on,
+// shown through the standard palette.
+struct TextMode {
+    line_editor::TextConsole console;
+    Screen picture;
+};
 
 class WebBackend final : public Backend {
 public:
@@ -89,17 +100,33 @@ public:
         yielded_ = now();
     }
 
-    void enter_text_mode() override {}
-    void leave_text_mode() override {}
+    void enter_text_mode() override {
+        text_mode_ = std::make_unique<TextMode>();
+        std::copy(kStandardPalette, kStandardPalette + 16, text_mode_->picture.palette);
+    }
 
-    // The page has no shell: every command is one it cannot find.
-    int run_command(const char*) override { return kCommandNotFound; }
+    void leave_text_mode() override { text_mode_.reset(); }
+
+    // "ed" is our line editor, on the text console; its files are the
+    // page's.
+    int run_command(const char* command) override {
+        if (std::string_view(command) != "ed") return kCommandNotFound;
+        if (!text_mode_) enter_text_mode();
+        line_editor::ConsoleTerminal terminal(text_mode_->console);
+        PageFiles files;
+        return line_editor::Editor(terminal, files).run();
+    }
 
     std::time_t calendar_time() override { return std::time(nullptr); }
 
 private:
     void show_frame() {
-        convert_to_rgba(screen, frame_);
+        if (text_mode_) {
+            text_mode_->console.draw(&text_mode_->picture.pixel[0][0], true);
+            convert_to_rgba(text_mode_->picture, frame_);
+        } else {
+            convert_to_rgba(screen, frame_);
+        }
         page_present(frame_);
     }
 
@@ -149,6 +176,7 @@ private:
     WindowTitle title_;
     std::string shown_title_;
     Clock::time_point yielded_{};
+    std::unique_ptr<TextMode> text_mode_;  // while text mode is up
     uint32_t frame_[kScreenWidth * kScreenHeight];
 };
 
