@@ -7,10 +7,12 @@
 #include <chrono>
 #include <ctime>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/backend.h"
+#include "platform/console_cells.h"
 #include "platform/graphics.h"
 #include "platform/pace_clock.h"
 #include "platform/line_editor/console_terminal.h"
@@ -91,9 +93,10 @@ public:
         show_frame();
         take_inputs();
         while (!key_waiting()) {
-            const auto change = title_.next_change(now());
-            page_wait_input(change ? std::max(0.0, milliseconds_of(*change) - milliseconds_of(now())) : -1.0);
+            const auto wake = next_wake();
+            page_wait_input(wake ? std::max(0.0, milliseconds_of(*wake) - milliseconds_of(now())) : -1.0);
             take_inputs();
+            if (text_mode_) show_frame();
         }
         // The wait is no time that drawing may make up for.
         pace_.restart(now());
@@ -120,9 +123,20 @@ public:
     std::time_t calendar_time() override { return std::time(nullptr); }
 
 private:
+    // When a key wait must wake without a key: a note in the title runs
+    // out, or the text console's cursor blinks.
+    std::optional<Clock::time_point> next_wake() {
+        std::optional<Clock::time_point> wake = title_.next_change(now());
+        if (text_mode_) {
+            const Clock::time_point blink = now() - now().time_since_epoch() % kCursorBlink + kCursorBlink;
+            if (!wake || blink < *wake) wake = blink;
+        }
+        return wake;
+    }
+
     void show_frame() {
         if (text_mode_) {
-            text_mode_->console.draw(&text_mode_->picture.pixel[0][0], true);
+            text_mode_->console.draw(&text_mode_->picture.pixel[0][0], cursor_lit(now().time_since_epoch()));
             convert_to_rgba(text_mode_->picture, frame_);
         } else {
             convert_to_rgba(screen, frame_);
