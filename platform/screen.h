@@ -23,7 +23,8 @@ extern const uint32_t kStandardPalette[16];
 // plotted by putpixel costs a little more, a call of its own per pixel.
 // Filled bands (bar, cleardevice) and console text cost nothing, so a frame
 // never falls in the middle of one. When the credit runs out,
-// pace_settle() lets the backend catch up.
+// pace_settle() hands what was drawn to the backend, which keeps drawing to
+// its pace and presents the frames.
 constexpr int64_t kLinePixelCost = 16;
 constexpr int64_t kPlotCost = 18;
 extern int64_t pace_credit;

@@ -69,7 +69,8 @@ public:
         }
         const double seconds = std::chrono::duration<double>(now_ - started).count();
         bool every_seen = true;
-        for (int status = 0; status + 1 < generation_; ++status) every_seen = every_seen && statuses_seen_.count(status);
+        for (int status = 0; status + 1 < generation_; ++status)
+            every_seen = every_seen && statuses_seen_.contains(status);
         return {generation_ / seconds, frames_ / seconds, every_seen};
     }
 

@@ -7,6 +7,9 @@
 struct GenerationsSeen {
     int seen;                // different generation numbers read off the frames
     int drawn;               // generations the run drew
+    // The run's last generation, whose number the run's end clears at once,
+    // counted by the frame it ends with: that shows its cells.
+    bool last_by_its_cells;
     int frames_box_cleared;  // frames caught between two status lines, the box cleared
     int frames_unread;       // frames that came and went before they could be read
 };
@@ -23,4 +26,6 @@ struct PaceFigures {
     std::string note;  // why measuring stopped short, or what to know of a figure
 };
 
-void print_pace_table(const PaceFigures& figures, std::FILE* out);
+// The table under `heading`; `measurings` is how many it took to read every
+// frame of the run.
+void print_pace_table(const PaceFigures& figures, const std::string& heading, int measurings, std::FILE* out);

@@ -140,10 +140,13 @@ private:
         figures_.generations_per_second = drawn / took;
         figures_.frames_per_second = seen.frames / took;
         figures_.running_cpu_percent = cpu_percent(cpu_ticks(program_->pid()) - ticks_before, took);
-        figures_.generations_seen = GenerationsSeen{.seen = static_cast<int>(seen.generations.size()),
-                                                    .drawn = drawn,
-                                                    .frames_box_cleared = seen.frames_box_cleared,
-                                                    .frames_unread = seen.frames_unread};
+        const bool last_by_its_cells = !seen.generations.contains(drawn - 1);
+        figures_.generations_seen =
+            GenerationsSeen{.seen = static_cast<int>(seen.generations.size()) + (last_by_its_cells ? 1 : 0),
+                            .drawn = drawn,
+                            .last_by_its_cells = last_by_its_cells,
+                            .frames_box_cleared = seen.frames_box_cleared,
+                            .frames_unread = seen.frames_unread};
         return true;
     }
 

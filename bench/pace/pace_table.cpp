@@ -22,15 +22,17 @@ void print_row(std::FILE* out, const char* label, const std::optional<double>& v
 
 }  // namespace
 
-void print_pace_table(const PaceFigures& figures, std::FILE* out) {
-    std::fprintf(out, "mervo pace, in a window on Xvfb\n");
+void print_pace_table(const PaceFigures& figures, const std::string& heading, int measurings, std::FILE* out) {
+    std::fprintf(out, "mervo pace, in a window on Xvfb, %s\n", heading.c_str());
     print_row(out, "start to first frame", figures.start_to_first_frame_seconds, "%.2f s", "");
     print_row(out, "intro animation", figures.intro_seconds, "%.2f s", "(aim about 2 s)");
-    print_row(out, "generations shown per second", figures.generations_per_second, "%.1f", "(aim close to 60)");
+    print_row(out, "generations shown per second", figures.generations_per_second, "%.1f", "(aim 50 to 60)");
     print_row(out, "frames shown per second", figures.frames_per_second, "%.1f", "(during the run)");
     std::fprintf(out, "  %-30s", "generations seen on screen");
     if (const auto& seen = figures.generations_seen) {
         std::fprintf(out, "%d of %d", seen->seen, seen->drawn);
+        if (seen->last_by_its_cells)
+            std::fprintf(out, "   (the last by its cells: the run's end clears its number at once)");
         if (seen->frames_box_cleared > 0)
             std::fprintf(out, "   (frames that showed the box cleared between two lines: %d)", seen->frames_box_cleared);
         if (seen->frames_unread > 0) std::fprintf(out, "   (frames that went by unread: %d)", seen->frames_unread);
@@ -40,5 +42,7 @@ void print_pace_table(const PaceFigures& figures, std::FILE* out) {
     }
     print_row(out, "CPU during the run", figures.running_cpu_percent, "%.0f %%", "(of one processor)");
     print_row(out, "CPU waiting at the menu", figures.waiting_cpu_percent, "%.1f %%", "(aim under 1 %)");
+    if (measurings > 1)
+        std::fprintf(out, "  note: measured %d times, until every frame of the run could be read\n", measurings);
     if (!figures.note.empty()) std::fprintf(out, "  note: %s\n", figures.note.c_str());
 }

@@ -29,11 +29,10 @@ void page_set_title(const char* title);
 // Saves the page's current folder in the browser, so that files written
 // into it are there on the next visit.
 void page_keep_files();
+// True when the display has refreshed since the last call.
+int page_refreshed();
 // Takes the oldest input into `input`; false when there is none.
 int page_next_input(PageInput* input);
-// True once the display has refreshed since the last call; asks for the
-// next refresh to be told.
-int page_frame_due();
 
 // Sleeps until performance.now() reaches `until` (in milliseconds).
 void page_wait_until(double until);

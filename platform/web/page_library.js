@@ -4,9 +4,10 @@ mergeInto(LibraryManager.library, {
   $Page: {
     inputs: [],
     wakeOnInput: null,
-    frameRequested: false,
-    frameCame: false,
     context: null,
+    shownOnce: false,
+    refreshAsked: false,
+    refreshCame: false,
     image: null,
 
     // The page's events call this; a key wait wakes at once.
@@ -41,6 +42,28 @@ mergeInto(LibraryManager.library, {
     if (!Page.context) return;
     Page.image.data.set(HEAPU8.subarray(rgba, rgba + 640 * 480 * 4));
     Page.context.putImageData(Page.image, 0, 0);
+    // Marked for the browser's performance tools: how long the page took
+    // to show the program.
+    if (!Page.shownOnce) {
+      Page.shownOnce = true;
+      performance.mark('mervo-first-frame');
+    }
+  },
+
+  // A refresh is told by an animation frame, asked for only while the
+  // program draws, so that a page waiting for a key asks for nothing.
+  page_refreshed__deps: ['$Page'],
+  page_refreshed: function() {
+    var came = Page.refreshCame;
+    Page.refreshCame = false;
+    if (!Page.refreshAsked) {
+      Page.refreshAsked = true;
+      requestAnimationFrame(function() {
+        Page.refreshAsked = false;
+        Page.refreshCame = true;
+      });
+    }
+    return came ? 1 : 0;
   },
 
   page_set_title: function(title) {
@@ -63,24 +86,15 @@ mergeInto(LibraryManager.library, {
     return 1;
   },
 
-  page_frame_due__deps: ['$Page'],
-  page_frame_due: function() {
-    var came = Page.frameCame;
-    Page.frameCame = false;
-    if (!Page.frameRequested) {
-      Page.frameRequested = true;
-      requestAnimationFrame(function() {
-        Page.frameRequested = false;
-        Page.frameCame = true;
-      });
-    }
-    return came ? 1 : 0;
-  },
-
-  page_wait_until__deps: ['$safeSetTimeout'],
+  // Chromium's scheduler keeps short delays short; setTimeout stretches a
+  // chain of them to 4 ms each, which would slow the pace down.
+  page_wait_until__deps: ['$callUserCallback'],
   page_wait_until: function(until) {
     Asyncify.handleSleep(function(wakeUp) {
-      safeSetTimeout(wakeUp, Math.max(0, until - performance.now()));
+      var delay = Math.max(0, until - performance.now());
+      var wake = function() { callUserCallback(wakeUp); };
+      if (typeof scheduler === 'object' && scheduler.postTask) scheduler.postTask(wake, {delay: delay});
+      else setTimeout(wake, delay);
     });
   },
 

@@ -14,9 +14,9 @@
 #include "platform/backend.h"
 #include "platform/console_cells.h"
 #include "platform/graphics.h"
-#include "platform/pace_clock.h"
 #include "platform/line_editor/console_terminal.h"
 #include "platform/line_editor/editor.h"
+#include "platform/pace_keeper.h"
 #include "platform/pace_setting.h"
 #include "platform/web/page.h"
 #include "platform/web/page_files.h"
@@ -39,9 +39,8 @@ double milliseconds_of(Clock::time_point t) {
     return std::chrono::duration<double, std::milli>(t.time_since_epoch()).count();
 }
 
-// Drawing that never sleeps (unlimited pace) still lets the page show a
-// frame this often.
-constexpr std::chrono::milliseconds kLongestWithoutFrame{16};
+// Browsers do not tell the display's refresh rate; most refresh at this.
+constexpr int kAssumedRefreshRate = 60;
 
 // The page has no shell: a command other than ed is one it cannot find.
 constexpr int kCommandNotFound = 127;
@@ -58,7 +57,8 @@ public:
     int open() override {
         if (!page_open()) return grNotDetected;
         open_ = true;
-        pace_.set_rate(pace_setting_.units_per_second());
+        pace_.set_refresh_rate(kAssumedRefreshRate);
+        pace_.set_pace(pace_setting_.units_per_second());
         pace_.restart(now());
         refresh_title();
         return grOk;
@@ -70,23 +70,17 @@ public:
     }
 
     int64_t settle(int64_t drawn) override {
-        if (!open_) return PaceClock::kUnlimitedCredit;
-        take_inputs();
-        const PaceClock::Settled settled = pace_.settle(drawn, now());
-        if (page_frame_due()) show_frame();
-        while (now() < settled.resume_at) {
-            page_wait_until(milliseconds_of(settled.resume_at));
-            yielded_ = now();
+        if (!open_) return PaceKeeper::kUnlimitedCredit;
+        pace_.drawn(drawn);
+        for (;;) {
             take_inputs();
-            if (page_frame_due()) show_frame();
+            const PaceKeeper::Step step = pace_.next(now());
+            switch (step.action) {
+                case PaceKeeper::Action::kDraw: return step.credit;
+                case PaceKeeper::Action::kPresent: present(); break;
+                case PaceKeeper::Action::kSleep: page_wait_until(milliseconds_of(step.wake_at)); break;
+            }
         }
-        if (now() - yielded_ >= kLongestWithoutFrame) {
-            page_wait_frame();
-            yielded_ = now();
-            show_frame();
-            take_inputs();
-        }
-        return settled.credit;
     }
 
     void wait_for_key() override {
@@ -100,7 +94,6 @@ public:
         }
         // The wait is no time that drawing may make up for.
         pace_.restart(now());
-        yielded_ = now();
     }
 
     void enter_text_mode() override {
@@ -134,6 +127,20 @@ private:
         return wake;
     }
 
+    // A frame goes on the canvas at once when the display has refreshed
+    // since the last one, else at its next refresh, so that each frame is
+    // seen. Unlimited drawing, which never sleeps, puts its frame on at once
+    // and lets the page paint it before drawing goes on.
+    void present() {
+        if (page_refreshed()) return show_frame();
+        if (pace_setting_.units_per_second()) {
+            page_wait_frame();
+            return show_frame();
+        }
+        show_frame();
+        page_wait_until(0);
+    }
+
     void show_frame() {
         if (text_mode_) {
             text_mode_->console.draw(&text_mode_->picture.pixel[0][0], cursor_lit(now().time_since_epoch()));
@@ -142,6 +149,7 @@ private:
             convert_to_rgba(screen, frame_);
         }
         page_present(frame_);
+        pace_.presented(now());
     }
 
     void take_inputs() {
@@ -172,7 +180,7 @@ private:
     }
 
     void pace_changed() {
-        pace_.set_rate(pace_setting_.units_per_second());
+        pace_.set_pace(pace_setting_.units_per_second());
         title_.set_pace(pace_setting_.label());
     }
 
@@ -186,10 +194,9 @@ private:
     bool open_ = false;
     PageKeys keys_;
     PaceSetting pace_setting_;
-    PaceClock pace_;
+    PaceKeeper pace_;
     WindowTitle title_;
     std::string shown_title_;
-    Clock::time_point yielded_{};
     std::unique_ptr<TextMode> text_mode_;  // while text mode is up
     uint32_t frame_[kScreenWidth * kScreenHeight];
 };

@@ -52,11 +52,15 @@ public:
         if (!display_.is_open()) return PaceKeeper::kUnlimitedCredit;
         pace_.drawn(drawn);
         for (;;) {
-            take_events();
             const PaceKeeper::Step step = pace_.next(Clock::now());
             switch (step.action) {
                 case PaceKeeper::Action::kDraw: return step.credit;
-                case PaceKeeper::Action::kPresent: show_frame(Clock::now()); break;
+                case PaceKeeper::Action::kPresent:
+                    // Once a frame is enough to take in keys, the close
+                    // button and exposes while drawing goes on.
+                    take_events();
+                    show_frame(Clock::now());
+                    break;
                 case PaceKeeper::Action::kSleep: std::this_thread::sleep_until(step.wake_at); break;
             }
         }

@@ -89,6 +89,9 @@ class Page:
     def type(self, script):
         self.driver.find_element(By.ID, "screen").send_keys(*selenium_keys(script))
 
+    def type_ctrl_f12(self):
+        self.driver.find_element(By.ID, "screen").send_keys(Keys.CONTROL + Keys.F12)
+
     def canvas_png(self):
         return pictures.png_bytes_of_data_url(self.canvas_url())
 

@@ -17,6 +17,7 @@ from page_driver import Page, Site, headless_screen
 SITE = SCRIPTED = REFERENCES = PATTERNS = OUTPUT = None
 site = None
 
+LIVE_CELL = 0xFFFF55  # yellow
 CLASSIC_RULE = "3 4 3 3 3 3 3 3 3 3 3 3 3 3 3 3 3 3"
 
 # A pattern of the user's own, in the program's format: a blinker and a block.
@@ -73,19 +74,21 @@ class StartUp(PageTest):
 
 class SameAsHeadless(PageTest):
     """Keys typed into the page end on the screen that mervo-scripted ends on."""
-    CASES = [
-        ("glider_file_with_no_passes", "xFpatterns/glider.txt{Enter}0{Enter}"),
+    CASES = [  # name, keys, whether live cells show
+        ("glider_file_with_no_passes", "xFpatterns/glider.txt{Enter}0{Enter}", True),
         ("classic_rule_glider_four_passes",
-         "xS" + CLASSIC_RULE + "{Enter}Fpatterns/glider.txt{Enter}4{Enter}"),
-        ("unreadable_file", "xFno-such-file.txt{Enter}"),
+         "xS" + CLASSIC_RULE + "{Enter}Fpatterns/glider.txt{Enter}4{Enter}", True),
+        ("unreadable_file", "xFno-such-file.txt{Enter}", False),
     ]
 
     def test_cases(self):
-        for name, keys in self.CASES:
+        for name, keys, cells in self.CASES:
             with self.subTest(name):
+                expected = headless_screen(SCRIPTED, keys, with_samples=PATTERNS)
+                self.assertEqual(LIVE_CELL in expected.colours(), cells)
                 self.page.load()
                 self.page.type(keys)
-                self.expect_screen(headless_screen(SCRIPTED, keys, with_samples=PATTERNS), name)
+                self.expect_screen(expected, name)
 
 
 class RandomRun(PageTest):
@@ -124,9 +127,10 @@ class OwnFiles(PageTest):
     def test_added_files(self):
         for how, add in [("picked", self.add_by_picker), ("dropped", self.add_by_dropping)]:
             with self.subTest(how):
-                name = how + " pattern.txt"
+                name = how + "-pattern.txt"
                 keys = "xF" + name + "{Enter}0{Enter}"
                 expected = headless_screen(SCRIPTED, keys, files=[(name, OWN_PATTERN)])
+                self.assertIn(LIVE_CELL, expected.colours(), "the file's cells are not on the screen")
                 self.page.load()
                 add(name)
                 self.page.wait_until(lambda: name in self.page.text_of("status"), "the page did not add " + name)

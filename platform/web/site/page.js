@@ -199,7 +199,6 @@
   }
 
   var Module = window.Module = {
-    canvas: canvas,
     // The kept folder is read back before the program starts.
     preRun: [function () {
       FS.mkdir(FOLDER);
