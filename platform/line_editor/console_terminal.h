@@ -1,8 +1,8 @@
 #pragma once
 // The line editor on a text console: command and text lines typed with
 // the console's line input (Backspace, Esc, Ctrl+Z), its answers written
-// on the console. A line with Ctrl+Z in it is the last: what came before
-// the Ctrl+Z is still read, then the input has ended.
+// on the console. Ctrl+Z ends the input as Ctrl+D does at a terminal: once,
+// after what was typed before it on its line; typing goes on after it.
 #include "platform/line_editor/editor_io.h"
 #include "platform/line_editor/text_console.h"
 
@@ -18,7 +18,8 @@ public:
 
 private:
     TextConsole& console_;
-    bool ended_ = false;
+    // The line just handed over ended with Ctrl+Z: the end of input is next.
+    bool end_next_ = false;
 };
 
 }  // namespace platform::line_editor
