@@ -4,6 +4,7 @@
 // into each program; it defines backend().
 #include <cstdint>
 #include <ctime>
+#include <string>
 #include <string_view>
 
 namespace platform {
@@ -32,6 +33,10 @@ public:
     virtual void leave_text_mode() = 0;
 
     virtual std::time_t calendar_time() = 0;
+
+    // The rule that the title names, from the program; may come before
+    // open(), so that the title is whole from the start.
+    virtual void set_title_rule(const std::string& rule) = 0;
 
     // Every piece of console text that cprintf writes, as it is written.
     // The script backend keeps a transcript of it for tests to read.

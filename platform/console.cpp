@@ -5,6 +5,8 @@
 
 int getch() { return platform::pop_key(); }
 
+void set_title_rule(const std::string& rule) { platform::backend().set_title_rule(rule); }
+
 std::time_t calendar_time() { return platform::backend().calendar_time(); }
 
 int dos::system(const char* command) { return platform::backend().run_command(command); }

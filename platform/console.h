@@ -1,6 +1,7 @@
 #pragma once
 // The console services that keep working on the graphics screen: keys,
 // the text cursor, formatted text and typed lines.
+#include <cstddef>
 #include <ctime>
 #include <string>
 
@@ -15,7 +16,8 @@ void _setcursortype(int type);
 int cprintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // One line typed at the text cursor with echo and editing, handed over when
-// Enter is pressed. `text` holds what was typed followed by "\n"; a line in
+// Enter is pressed; it takes at most 127 characters, further ones are
+// ignored. `text` holds what was typed followed by "\n"; a line in
 // which Ctrl+Z was typed holds only what came before it, with no line end,
 // and sets `end_of_input`.
 struct TypedLine {
@@ -23,6 +25,40 @@ struct TypedLine {
     bool end_of_input = false;
 };
 TypedLine read_line();
+// The same with no limit to the line's length, for names.
+TypedLine read_line_of_any_length();
+
+// A file read byte by byte. `name` is as it was typed, in code page 437,
+// and opened under its UTF-8 name, the file system's. A relative name that
+// does not exist here is looked up among the installed sample patterns:
+// for a program in PREFIX/bin, in PREFIX/share/mervo and then in
+// PREFIX/share/mervo/patterns.
+// The file is opened without blocking, so a FIFO with no writer reads as
+// empty instead of hanging the program.
+class InputFile {
+public:
+    explicit InputFile(const std::string& name);
+    ~InputFile();
+    InputFile(const InputFile&) = delete;
+    InputFile& operator=(const InputFile&) = delete;
+
+    // The next byte, 0 to 255, or -1 when the data ends or cannot be read.
+    int next_byte();
+    // 0, or the errno of the failed open or read.
+    int error() const { return error_; }
+
+private:
+    bool refill();
+
+    int fd_ = -1;
+    int error_ = 0;
+    unsigned char buffer_[4096];
+    size_t pos_ = 0, end_ = 0;
+};
+
+// Shows the rule in force, in B/S notation, in the title of the window or
+// the page, after the program's name.
+void set_title_rule(const std::string& rule);
 
 // The calendar clock, in seconds.
 std::time_t calendar_time();

@@ -3,12 +3,18 @@
 // typed in the window and for what programs on the text console write.
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace platform {
 
 // The Unicode character that the code page 437 byte `c` shows. Bytes below
 // 0x20 and 0x7F give the pictures the font draws for them, not controls.
 uint32_t unicode_from_cp437(unsigned char c);
+
+// Code page 437 text in UTF-8: bytes below 0x80 stay as they are, the
+// others become the characters they show.
+std::string utf8_from_cp437(std::string_view text);
 
 // The byte of a printable character that code page 437 has (0x20 to 0x7E,
 // 0x80 to 0xFF), or nothing: what typing that character gives.

@@ -7,7 +7,7 @@
 namespace platform {
 namespace {
 
-constexpr size_t kMaxLineLength = 127;
+constexpr size_t kNumberLineLength = 127;
 constexpr uint8_t kEnter = 13, kBackspace = 8, kTab = 9, kEscape = 27, kCtrlZ = 26;
 
 // Where each echoed character was drawn, so that it can be erased again
@@ -19,7 +19,7 @@ struct Echo {
 
 class LineReader {
 public:
-    explicit LineReader(EchoSurface& surface) : surface_(surface) {}
+    LineReader(EchoSurface& surface, size_t max_length) : surface_(surface), max_length_(max_length) {}
 
     TypedLine read() {
         for (;;) {
@@ -48,7 +48,7 @@ public:
 
 private:
     void type(uint8_t key) {
-        if (line_.text.size() >= kMaxLineLength) return;
+        if (line_.text.size() >= max_length_) return;
         echoes_.push_back({surface_.cursor(), surface_.scroll_count()});
         surface_.put(key == kTab ? ' ' : key);
         line_.text.push_back(static_cast<char>(key));
@@ -67,6 +67,7 @@ private:
     }
 
     EchoSurface& surface_;
+    const size_t max_length_;
     TypedLine line_;
     std::vector<Echo> echoes_;
 };
@@ -82,11 +83,16 @@ public:
 
 }  // namespace
 
-TypedLine read_line_on(EchoSurface& surface) { return LineReader(surface).read(); }
+TypedLine read_line_on(EchoSurface& surface) { return LineReader(surface, kNumberLineLength).read(); }
 
 }  // namespace platform
 
 TypedLine read_line() {
     platform::GraphicsConsole console;
     return platform::read_line_on(console);
+}
+
+TypedLine read_line_of_any_length() {
+    platform::GraphicsConsole console;
+    return platform::LineReader(console, std::string::npos).read();
 }

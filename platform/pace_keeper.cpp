@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/pace_setting.h"
-
 namespace platform {
 
 void PaceKeeper::set_refresh_rate(int hertz) {

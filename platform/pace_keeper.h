@@ -11,6 +11,7 @@
 
 #include "platform/frame_timer.h"
 #include "platform/pace_clock.h"
+#include "platform/pace_setting.h"
 
 namespace platform {
 
@@ -51,7 +52,7 @@ private:
 
     PaceClock clock_;
     FrameTimer frames_;
-    int hertz_ = 60;
+    int hertz_ = kPaceHertz;
     std::optional<int64_t> chosen_;
     std::optional<int64_t> units_per_frame_;  // none when unlimited
     int64_t unsettled_ = 0;                   // drawn, not yet handed to the clock

@@ -14,6 +14,7 @@ void WindowTitle::add_note(std::string note, Time now) {
 
 std::string WindowTitle::text(Time now) const {
     std::string title = kName;
+    if (!rule_.empty()) title += kSeparator + rule_;
     if (!pace_.empty()) title += kSeparator + ("pace " + pace_);
     if (now < note_ends_) title += kSeparator + note_;
     return title;

@@ -87,4 +87,5 @@ void LiFe::SETUP() {
         read_number(*conditions[step]);
     }
     changebox();
+    show_rule();
 }

@@ -6,6 +6,7 @@
 LiFe life;
 
 int main() {
+    life.show_rule();
     GraphInit();
     setbkcolor(1);
     DOODLE();

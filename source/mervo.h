@@ -5,6 +5,8 @@
 
 constexpr int kGridSize = 100;
 
+struct BirthSurvival;
+
 class LiFe {
 public:
     LiFe();
@@ -18,6 +20,8 @@ public:
     int IMPREGNATE();   // commits the interior of critters; 1 if any cell changed
     void INIT();        // clears both grids and gen
     void SETUP();       // reads the eighteen rule conditions
+    void set_rule(const BirthSurvival& rule);  // sets the eighteen conditions to a B/S rule
+    void show_rule() const;                    // names the rule in force in the window's title
     int TEST_TUBE();    // computes the next generation into critters; 1 if any cell lives
 
     // Every field starts at zero, as the storage of the global does; the

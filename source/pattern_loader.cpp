@@ -1,5 +1,12 @@
 #include "source/pattern_loader.h"
 
+#include <cstdint>
+#include <string_view>
+#include <variant>
+
+#include "source/life_formats.h"
+#include "source/pattern_placement.h"
+
 namespace {
 
 constexpr int kCarriageReturn = 0x0D, kCtrlZ = 0x1A;
@@ -10,8 +17,10 @@ class TextModeBytes {
 public:
     explicit TextModeBytes(const std::function<int()>& next_byte) : next_byte_(next_byte) {}
 
-    int next() {
-        while (!ended_) {
+    // The next byte; kEndOfData at the end of the data, and also, without
+    // ending it, once `most` bytes have been taken.
+    int next(size_t most = SIZE_MAX) {
+        while (!ended_ && taken_ < most) {
             const int b = next_byte_();
             ++taken_;
             if (b == kEndOfData || b == kCtrlZ) ended_ = true;
@@ -21,6 +30,7 @@ public:
     }
 
     size_t taken() const { return taken_; }
+    bool ended() const { return ended_; }
 
 private:
     const std::function<int()>& next_byte_;
@@ -28,7 +38,84 @@ private:
     size_t taken_ = 0;
 };
 
+// The first bytes that RLE (a `#` line or the header) and plaintext can
+// start with; a file that starts with any other is the program's own.
+bool may_start_shared_format(int b) { return b == '!' || b == '#' || b == 'x' || b == ' ' || b == '\t'; }
+
+constexpr size_t kBoxColumns = 78;
+
+std::string shortened(std::string_view text, size_t room) {
+    if (text.size() <= room) return std::string(text);
+    return std::string(text.substr(0, room - 3)) + "...";
+}
+
+std::string refusal_message(std::string_view rule, const RuleRefused& refused) {
+    const std::string head = "Rule \"", tail = "\" refused: " + refused.reason + " - press a key";
+    return head + shortened(rule, kBoxColumns - head.size() - tail.size()) + tail;
+}
+
+std::string error_message(const FormatError& error) {
+    return "RLE, line " + std::to_string(error.line) + " column " + std::to_string(error.column) + ": " + error.what +
+           " - press a key";
+}
+
+// Reads a file of a shared format, already known by its start, from its text.
+PatternRead read_shared(PatternFormat format, std::string_view text, Grid& grid) {
+    PatternRead read;
+    SharedPattern pattern;
+    if (format == PatternFormat::kPlaintext) {
+        pattern = parse_plaintext(text);
+    } else {
+        auto parsed = parse_rle(text);
+        if (const auto* error = std::get_if<FormatError>(&parsed)) {
+            read.problem = error_message(*error);
+            return read;
+        }
+        pattern = std::move(std::get<SharedPattern>(parsed));
+    }
+    if (pattern.rule) {
+        const auto rule = parse_rule(*pattern.rule);
+        if (const auto* refused = std::get_if<RuleRefused>(&rule)) {
+            read.problem = refusal_message(*pattern.rule, *refused);
+            return read;
+        }
+        read.rule = std::get<BirthSurvival>(rule);
+    }
+    read.cut = place_pattern(pattern.live, grid);
+    return read;
+}
+
 }  // namespace
+
+PatternRead read_pattern(const std::function<int()>& next_byte, Grid& grid) {
+    TextModeBytes bytes(next_byte);
+    // The start of the file: one byte, or when it may start a shared
+    // format, the whole file up to one byte past the most that is read.
+    std::string start;
+    int b = bytes.next();
+    const bool may_be_shared = may_start_shared_format(b);
+    if (b != kEndOfData) start += static_cast<char>(b);
+    if (may_be_shared)
+        while ((b = bytes.next(kMostSharedPatternBytes + 1)) != kEndOfData) start += static_cast<char>(b);
+
+    const PatternFormat format = may_be_shared ? format_of(start) : PatternFormat::kOwn;
+    if (format == PatternFormat::kOwn) {
+        size_t replayed = 0;
+        load_pattern(
+            [&]() -> int {
+                if (replayed < start.size()) return static_cast<unsigned char>(start[replayed++]);
+                return bytes.next();
+            },
+            grid);
+        return {format, bytes.taken(), std::nullopt, false, ""};
+    }
+    PatternRead read;
+    if (!bytes.ended()) read.problem = "Pattern file larger than 1 MiB - press a key";
+    else read = read_shared(format, start, grid);
+    read.format = format;
+    read.taken = bytes.taken();
+    return read;
+}
 
 size_t load_pattern(const std::function<int()>& next_byte, Grid& grid) {
     TextModeBytes bytes(next_byte);

@@ -14,6 +14,7 @@ inline constexpr char kStatusLine[] =
 
 inline constexpr char kPassesPrompt[] = "Enter Number of passes \xFE\xFE\xFE\xFE\xFE> ";
 inline constexpr char kFilePrompt[] = "Enter Name of File \xFE\xFE\xFE\xFE\xFE> ";
+inline constexpr char kPatternCut[] = "Pattern cut to the 98 x 98 field - press a key";
 
 // The rule setup asks for l1 … l9, then d1 … d9.
 inline constexpr std::array<const char*, 18> kConditionPrompts = {

@@ -74,7 +74,7 @@ TEST_F(Console, LineInputEditing) {
         {"backspace on an empty line does nothing", "\b\b7\r", "7\n", false, "7   "},
         {"escape erases the whole line", "abc\x1b" "5\r", "5\n", false, "5   "},
         {"ctrl+z ends the input and later keys are ignored", "4\x1a" "99\r", "4", true, "4^Z "},
-        {"tab is typed, extended keys are not", "1\t2\r", "1\t2\n", false, "1 2 "},
+        {"tab is typed, extended keys are not", std::string("1\t\0H2\0\x3b\r", 8), "1\t2\n", false, "1 2 "},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -105,6 +105,14 @@ TEST_F(Console, BackspaceErasesAcrossTheWrapToThePreviousRow) {
 TEST_F(Console, LineHoldsAtMost127Characters) {
     test_backend::feed(std::string(130, 'x') + "\r");
     EXPECT_EQ(read_line().text, std::string(127, 'x') + "\n");
+}
+
+TEST_F(Console, LineOfAnyLengthTakesEveryCharacterAndErasesAcrossRows) {
+    gotoxy(35, 4);
+    test_backend::feed(std::string(299, 'x') + "yz\b\r");
+    EXPECT_EQ(read_line_of_any_length().text, std::string(299, 'x') + "y\n");
+    // 300 characters from column 35 of row 4 end at column 14 of row 8.
+    EXPECT_EQ(row_text(8, 1, 15), std::string(13, 'x') + "y ");
 }
 
 TEST_F(Console, GetchGivesExtendedKeysAsZeroThenTheScanCode) {

@@ -16,11 +16,12 @@ struct Loaded {
     size_t taken;
 };
 
-Loaded load(const std::string& bytes) {
+// Loads `bytes` into a grid whose every cell holds `before`.
+Loaded load(const std::string& bytes, int16_t before = 0) {
     size_t next = 0;
     static Grid grid;
     for (auto& row : grid)
-        for (auto& cell : row) cell = 0;
+        for (auto& cell : row) cell = before;
     const size_t taken = load_pattern(
         [&] { return next < bytes.size() ? static_cast<unsigned char>(bytes[next++]) : kEndOfData; }, grid);
     Loaded result{{}, taken};
@@ -67,6 +68,16 @@ TEST(PatternLoader, ByteRules) {
         {"an empty file sets nothing", "", {}},
     };
     for (const Case& c : cases) EXPECT_EQ(load(c.bytes).live, c.live) << c.name;
+}
+
+TEST(PatternLoader, ZeroWritesADeadCellAndOtherBytesLeaveWhatWasThere) {
+    // Over a grid full of live cells, the live ones are those the bytes did
+    // not make dead.
+    Cells expected;
+    for (int r = 0; r < kGridSize; ++r)
+        for (int c = 0; c < kGridSize; ++c)
+            if (!(r == 0 && (c == 0 || c == 2 || c == 5)) && !(r == 1 && c == 1)) expected.emplace_back(r, c);
+    EXPECT_EQ(load("0101x02\n0", 1).live, expected);
 }
 
 TEST(PatternLoader, ReadsNoMoreThanOneHundredRows) {

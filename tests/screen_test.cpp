@@ -9,7 +9,6 @@
 #include "platform/graphics.h"
 #include "source/mervo.h"
 #include "source/random_source.h"
-#include "source/screen_text.h"
 #include "tests/support/graphics_mode.h"
 #include "tests/support/graphics_mode.h"
 #include "tests/support/reference.h"
@@ -59,8 +58,9 @@ TEST_F(Screen, VerticalMapOfTheMainScreen) {
 
 TEST_F(Screen, TitleAndMenuTextsStandInsideTheirBars) {
     const auto screen = current_screen();
-    EXPECT_EQ(graphics_text(screen, 230, 5, 24), text::kTitle);
-    EXPECT_EQ(graphics_text(screen, 3, 26, 76), text::kMenu);
+    EXPECT_EQ(graphics_text(screen, 230, 5, 24), " LIFE SIMULATION PROGRAM");
+    EXPECT_EQ(graphics_text(screen, 3, 26, 76),
+              "  R)andom            F)ile          C)reate           S)etup           E)xit");
     // The rightmost white pixel inside each bar's fill.
     auto rightmost_white = [&](int top, int bottom) {
         int right = 0;
@@ -167,7 +167,7 @@ TEST_F(Intro, AnimationMakesItsDrawsAndLeavesWhiteWithTheKeyText) {
     EXPECT_EQ(counting.draws, 2 * (639 + 479) + 239);
     EXPECT_EQ(getcolor(), 15);
     const auto screen = current_screen();
-    EXPECT_EQ(graphics_text(screen, 225, 225, 24), text::kPressAnyKey);
+    EXPECT_EQ(graphics_text(screen, 225, 225, 24), "P R E S S  A N Y  K E Y ");
     for (int y = 0; y < 480; ++y)
         for (int x = 0; x < 640; ++x)
             if (screen.at(x, y) == 15) {
@@ -184,11 +184,16 @@ TEST_F(Intro, PanelsCoverTheKeyTextAndClearTheScreenAfterAKey) {
     };
     const Case cases[] = {
         {"title-panel", OpenMessage, 250,
-         {{125, text::kTitlePanelHeading}, {125, text::kTitlePanelAuthors}, {125, text::kTitlePanelNotice},
-          {125, text::kTitlePanelStart}}},
+         {{125, "    L I F E  S I M U L A T I O N  P R O G R A M "},
+          {125, "    Written and kept up by the Mervo contributors"},
+          {125, "    Free software: copy it and share it with anyone"},
+          {125, "       Press any OLD key to Start Program"}}},
         {"credits-panel", Credits, 270,
-         {{125, text::kCreditsHeading}, {110, text::kCreditsContact}, {100, text::kCreditsRequest1},
-          {125, text::kCreditsRequest2}, {125, text::kCreditsExit}}},
+         {{125, "          C R E D I T S : the Mervo contributors"},
+          {110, "  Ideas, patterns and fixes are welcome from everyone"},
+          {100, "    If you enjoyed it, pass it on to a friend, and share"},
+          {125, "  the finest pattern you found with the contributors."},
+          {125, "       Press any OLD key to Exit Program"}}},
     };
     for (const Case& c : cases) {
         SetUp();

@@ -183,8 +183,10 @@ TEST(Session, SetupOnOneLineRulesTheNextRun) {
         // in four generations.
         {"the classic rule lets a glider travel", kDefaultLive, kClassicDead, kGlider, "4",
          {{2, 4}, {3, 5}, {4, 3}, {4, 4}, {4, 5}}},
-        // Under the default rule the same five cells do something else.
-        {"the default rule again", kDefaultLive, "3 4 3 3 3 3 3 3 3", kGlider, "4", {}},
+        // Under the default rule, B34/S23, the same five cells become a
+        // beehive in three generations, which then stands still.
+        {"the default rule again", kDefaultLive, "3 4 3 3 3 3 3 3 3", kGlider, "4",
+         {{2, 3}, {2, 4}, {3, 2}, {3, 5}, {4, 3}, {4, 4}}},
     };
     for (const Case& c : cases) {
         const Session s = run_session(kToMenu + setup_line(c.live, c.dead) + "{shot menu}Fp.txt{Enter}" + c.passes +
@@ -192,8 +194,7 @@ TEST(Session, SetupOnOneLineRulesTheNextRun) {
                                       {{"p.txt", c.pattern}});
         EXPECT_EQ(s.status, kScriptUsedUp) << c.name;
         EXPECT_EQ(message_text(s.shot("menu")), "") << c.name;
-        if (!c.shown.empty()) EXPECT_EQ(live_cells(s.shot("after")), c.shown) << c.name;
-        else EXPECT_NE(live_cells(s.shot("after")), cases[1].shown) << c.name;
+        EXPECT_EQ(live_cells(s.shot("after")), c.shown) << c.name;
     }
 }
 

@@ -1,4 +1,4 @@
-// The window's title as the pace changes and notes come and go.
+// The window's title as the rule and the pace change and notes come and go.
 #include "platform/window_title.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +17,17 @@ TEST(WindowTitle, NamesThePaceWhenItIsNotTheDefault) {
     EXPECT_EQ(title.text(t0), "Life Simulation Program — pace ×2");
     title.set_pace("");
     EXPECT_EQ(title.text(t0), "Life Simulation Program");
+}
+
+TEST(WindowTitle, NamesTheRuleBeforeThePaceAndTheNote) {
+    WindowTitle title;
+    title.set_rule("B34/S23");
+    EXPECT_EQ(title.text(t0), "Life Simulation Program — B34/S23");
+    title.set_pace("×1/2");
+    title.add_note("saved a.png", t0);
+    EXPECT_EQ(title.text(t0), "Life Simulation Program — B34/S23 — pace ×1/2 — saved a.png");
+    title.set_rule("B3/S23");
+    EXPECT_EQ(title.text(t0 + 3s), "Life Simulation Program — B3/S23 — pace ×1/2");
 }
 
 TEST(WindowTitle, ShowsANoteForThreeSeconds) {

@@ -26,6 +26,6 @@ struct PaceFigures {
     std::string note;  // why measuring stopped short, or what to know of a figure
 };
 
-// The table under `heading`; `measurings` is how many it took to read every
-// frame of the run.
+// The table under `heading`; `measurings` is how many runs were measured,
+// the last of which it shows.
 void print_pace_table(const PaceFigures& figures, const std::string& heading, int measurings, std::FILE* out);

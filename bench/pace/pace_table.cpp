@@ -43,6 +43,7 @@ void print_pace_table(const PaceFigures& figures, const std::string& heading, in
     print_row(out, "CPU during the run", figures.running_cpu_percent, "%.0f %%", "(of one processor)");
     print_row(out, "CPU waiting at the menu", figures.waiting_cpu_percent, "%.1f %%", "(aim under 1 %)");
     if (measurings > 1)
-        std::fprintf(out, "  note: measured %d times, until every frame of the run could be read\n", measurings);
+        std::fprintf(out, "  note: measured %d times: a run with frames that went by unread is measured again\n",
+                     measurings);
     if (!figures.note.empty()) std::fprintf(out, "  note: %s\n", figures.note.c_str());
 }

@@ -14,6 +14,7 @@ RunSeen watch_run(WindowFrames& frames, const std::vector<uint32_t>& palette, Wi
         seen.frames_unread += taken->count - 1;
         seen.last_frame = taken->seen_at;
         const MessageBoxView box = message_box_in(frames.read(kMessageBoxRows), palette);
+        if (frames.frame_came_while_reading()) ++seen.frames_unread;
         // Before each status line the box is cleared: a frame caught then
         // shows no number to read.
         if (box.generation) {

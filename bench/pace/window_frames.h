@@ -47,6 +47,10 @@ public:
                                                          Clock::time_point deadline);
 
     RgbImage read(WindowRect area) const { return read_window_pixels(display_, window_, area); }
+    // Whether anything of a frame came from the server while the window
+    // was last read: then the read may show that frame, and the one before
+    // it went by unread.
+    bool frame_came_while_reading() const { return XEventsQueued(display_, QueuedAlready) > 0; }
 
 private:
     void watch_titled_window();

@@ -16,6 +16,7 @@
 #include "platform/png.h"
 #include "platform/script/script.h"
 #include "platform/textmode/text_session.h"
+#include "platform/window_title.h"
 
 namespace platform {
 namespace {
@@ -120,6 +121,7 @@ public:
         // {clock N} at the head of the script holds from start-up on.
         while (next_ < steps_.size() && std::holds_alternative<script::Clock>(steps_[next_]))
             clock_ = std::get<script::Clock>(steps_[next_++]).seconds;
+        write_title();
         return 0;
     }
 
@@ -157,6 +159,11 @@ public:
     void leave_text_mode() override { console_.reset(); }
 
     std::time_t calendar_time() override { return static_cast<std::time_t>(clock_); }
+
+    void set_title_rule(const std::string& rule) override {
+        title_.set_rule(rule);
+        if (loaded_) write_title();
+    }
 
     // OUTDIR/transcript.txt: all console text, each cprintf on a line of
     // its own, and the text console's rows as each command left them.
@@ -241,6 +248,13 @@ private:
         }
     }
 
+    // OUTDIR/title.txt: the title the window would show, as it last changed.
+    void write_title() {
+        const std::string path = out_dir_ + "/title.txt";
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        if (!(out << title_.text(Clock::now()) << '\n')) fail("cannot write " + path);
+    }
+
     void write_shot(const std::string& name, const IndexedPicture& picture) {
         const std::string path = out_dir_ + "/" + name + ".png";
         if (!write_png(path, picture)) fail("cannot write " + path);
@@ -256,6 +270,7 @@ private:
     size_t next_ = 0;
     long long clock_ = 0;
     std::unique_ptr<textmode::TextSession> console_;  // while text mode is up
+    WindowTitle title_;
 };
 
 }  // namespace

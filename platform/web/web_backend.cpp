@@ -115,6 +115,12 @@ public:
 
     std::time_t calendar_time() override { return std::time(nullptr); }
 
+    // The page's title names the rule in force, as the window's does.
+    void set_title_rule(const std::string& rule) override {
+        title_.set_rule(rule);
+        if (open_) refresh_title();
+    }
+
 private:
     // When a key wait must wake without a key: a note in the title runs
     // out, or the text console's cursor blinks.

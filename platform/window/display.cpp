@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/window/picture_layout.h"
+#include "platform/window/x11_window.h"
 
 namespace platform::window {
 namespace {
@@ -69,11 +70,11 @@ bool Display::open(const std::string& title) {
                                    kScreenHeight * scale,
                                    SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     }
-    if (window_) {
-        SDL_SetWindowMinimumSize(window_, kScreenWidth, kScreenHeight);
-        renderer_ = create_renderer(window_);
-    }
+    if (window_) renderer_ = create_renderer(window_);
     if (renderer_) {
+        // Set on the window the renderer left: SDL may have made a new one,
+        // and that one does not carry the minimum over.
+        SDL_SetWindowMinimumSize(window_, kScreenWidth, kScreenHeight);
         texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kScreenWidth,
                                      kScreenHeight);
     }
@@ -82,6 +83,9 @@ bool Display::open(const std::string& title) {
         return false;
     }
     SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
+    // Again, in full: SDL_CreateWindow drops a title beyond ASCII.
+    set_title(title);
+    end_when_destroyed(window_);
     SDL_ShowWindow(window_);
     shown_ = true;
     return true;
@@ -138,6 +142,7 @@ void Display::set_title(const std::string& title) {
     std::setlocale(LC_CTYPE, "C.UTF-8");
     SDL_SetWindowTitle(window_, title.c_str());
     std::setlocale(LC_CTYPE, program_locale.c_str());
+    set_latin1_name(window_, title);
 }
 
 int Display::refresh_rate() const {

@@ -105,6 +105,11 @@ public:
 
     std::time_t calendar_time() override { return std::time(nullptr); }
 
+    void set_title_rule(const std::string& rule) override {
+        title_.set_rule(rule);
+        refresh_title();
+    }
+
 private:
     void show_frame(Clock::time_point now) {
         if (console_) {

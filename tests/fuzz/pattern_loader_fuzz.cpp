@@ -1,6 +1,9 @@
-// The pattern loader on arbitrary bytes. The grid starts filled with a
-// sentinel, so any write outside the pattern's 100 rows × 78 positions, or
-// of a value other than 0 and 1, shows.
+// F)ile's pattern reading on arbitrary bytes, through its telling of the
+// formats apart. The grid starts filled with a sentinel, so any write
+// outside what the format may write (the own format's 100 rows × 78
+// positions, the shared formats' interior), or of a value other than 0 and
+// 1, shows. A file of the own format must read exactly as load_pattern()
+// reads it.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -58,17 +61,32 @@ bool contains_row_end(const uint8_t* data, size_t size) {
     return false;
 }
 
-}  // namespace
+// The first bytes that may begin RLE or plaintext; a file that begins
+// otherwise is taken byte by byte as the own format alone takes it.
+bool may_start_shared_format(const uint8_t* data, size_t size) {
+    size_t i = 0;
+    while (i < size && data[i] == kCarriageReturn) ++i;
+    if (i == size || data[i] == kCtrlZ) return false;
+    const uint8_t b = data[i];
+    return b == '!' || b == '#' || b == 'x' || b == ' ' || b == '\t';
+}
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+std::unique_ptr<GridBox> sentinel_grid() {
     auto grid = std::make_unique<GridBox>();
     for (auto& row : grid->cells)
         for (auto& cell : row) cell = kUntouched;
+    return grid;
+}
 
-    ByteSource source(data, size);
-    const size_t reported = load_pattern([&source] { return source.next(); }, grid->cells);
+void check_own_format(const uint8_t* data, size_t size, const ByteSource& source, const GridBox& grid) {
+    auto alone = sentinel_grid();
+    ByteSource again(data, size);
+    load_pattern([&again] { return again.next(); }, alone->cells);
+    for (int r = 0; r < kGridSize; ++r)
+        for (int c = 0; c < kGridSize; ++c)
+            fuzz_check(grid.cells[r][c] == alone->cells[r][c], "the own format reads exactly as load_pattern reads it");
 
-    fuzz_check(reported == source.taken(), "the count returned is the count of bytes taken");
+    if (may_start_shared_format(data, size)) return;
     fuzz_check(source.delivered() <= kMostDelivered, "at most 7,800 delivered bytes are taken");
     // Without a row end, every position takes one delivered byte, so the
     // loader stops only at the end of the data or with all 7,800 taken.
@@ -78,12 +96,41 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     size_t written = 0;
     for (int r = 0; r < kGridSize; ++r)
         for (int c = 0; c < kGridSize; ++c) {
-            const int16_t cell = grid->cells[r][c];
+            const int16_t cell = grid.cells[r][c];
             if (cell == kUntouched) continue;
             fuzz_check(c < kPatternRowLength, "only columns 0 to 77 are written");
             fuzz_check(cell == 0 || cell == 1, "a written cell holds 0 or 1");
             ++written;
         }
     fuzz_check(written <= source.cell_bytes(), "each written cell comes from a 0 or 1 byte taken");
+}
+
+void check_shared_format(const PatternRead& read, const ByteSource& source, const GridBox& grid) {
+    fuzz_check(source.taken() <= kMostSharedPatternBytes + 1, "a shared format reads at most one byte past 1 MiB");
+    fuzz_check(read.format == PatternFormat::kRle || !read.rule, "only RLE sets a rule");
+    fuzz_check(read.problem.empty() || (!read.rule && !read.cut), "a refused file sets no rule and cuts nothing");
+    for (int r = 0; r < kGridSize; ++r)
+        for (int c = 0; c < kGridSize; ++c) {
+            const int16_t cell = grid.cells[r][c];
+            if (cell == kUntouched) continue;
+            fuzz_check(read.problem.empty(), "a refused file writes nothing");
+            fuzz_check(r >= 1 && r <= 98 && c >= 1 && c <= 98, "only the interior is written");
+            fuzz_check(cell == 1, "a shared format writes live cells only");
+        }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    auto grid = sentinel_grid();
+    ByteSource source(data, size);
+    const PatternRead read = read_pattern([&source] { return source.next(); }, grid->cells);
+    fuzz_check(read.taken == source.taken(), "the count returned is the count of bytes taken");
+    if (read.format == PatternFormat::kOwn) {
+        fuzz_check(read.problem.empty() && !read.rule && !read.cut, "the own format has no rule, cut or problem");
+        check_own_format(data, size, source, *grid);
+    } else {
+        check_shared_format(read, source, *grid);
+    }
     return 0;
 }

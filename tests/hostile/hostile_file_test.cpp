@@ -189,8 +189,9 @@ TEST_F(HostileFile, ALongTypedNameWrapsItsEchoAndIsShortenedInTheMessage) {
     EXPECT_EQ(console_text(typed, 5, 1, 80), name.substr(46, 80));
 
     // The message keeps within the box: the head of the name, then "...".
+    // The whole name was tried: one of 300 characters is too long to open.
     const std::string shown = message_text(s.shot("why"));
-    const std::string head = "Cannot read \"", tail = "...\": No such file or directory - press a key";
+    const std::string head = "Cannot read \"", tail = "...\": File name too long - press a key";
     ASSERT_GT(shown.size(), head.size() + tail.size()) << shown;
     EXPECT_EQ(shown.substr(0, head.size()), head);
     EXPECT_EQ(shown.substr(shown.size() - tail.size()), tail);

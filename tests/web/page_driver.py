@@ -144,6 +144,11 @@ class Page:
 def headless_screen(scripted, script, files=(), with_samples=None):
     """The screen mervo-scripted ends on (last.png) after `script`, run in a
     folder that holds `files` (name, text) and, when given, the samples."""
+    return headless_run(scripted, script, files, with_samples)[0]
+
+
+def headless_run(scripted, script, files=(), with_samples=None):
+    """The screen mervo-scripted ends on and the title it would show."""
     scripted = os.path.abspath(scripted)
     with tempfile.TemporaryDirectory(prefix="mervo-headless-") as folder:
         if with_samples:
@@ -158,4 +163,6 @@ def headless_screen(scripted, script, files=(), with_samples=None):
         os.mkdir(shots)
         subprocess.run([scripted, script_path, shots], cwd=folder, check=False, timeout=120,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        return pictures.read_png(os.path.join(shots, "last.png"))
+        with open(os.path.join(shots, "title.txt"), encoding="utf-8") as f:
+            title = f.read().rstrip("\n")
+        return pictures.read_png(os.path.join(shots, "last.png")), title

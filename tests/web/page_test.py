@@ -11,8 +11,11 @@ import sys
 import time
 import unittest
 
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+
 import pictures
-from page_driver import Page, Site, headless_screen
+from page_driver import Page, Site, headless_run, headless_screen
 
 SITE = SCRIPTED = REFERENCES = PATTERNS = OUTPUT = None
 site = None
@@ -53,9 +56,12 @@ class PageTest(unittest.TestCase):
 class StartUp(PageTest):
     def test_a_key_past_the_title_panel_shows_the_main_screen(self):
         self.page.load()
-        self.assertEqual(self.page.driver.title, "Life Simulation Program")
         self.page.type("x")
         self.expect_screen(pictures.read_png(os.path.join(REFERENCES, "main-screen.png")), "main-screen")
+        # The tab's title is the window's.
+        _, title = headless_run(SCRIPTED, "x")
+        self.assertTrue(title.startswith("Life Simulation Program"))
+        self.assertEqual(self.page.driver.title, title)
 
     def test_the_canvas_is_scaled_in_whole_steps_with_crisp_pixels(self):
         self.page.load()
@@ -241,6 +247,38 @@ class Exit(PageTest):
         self.page.driver.find_element("id", "restart").click()
         self.page.wait_until(lambda: self.page.state() == "running", "the program did not start again")
         self.assertTrue(self.page.shown("screen"))
+
+
+class Controls(PageTest):
+    """The page's controls and the window's keys for them, at the menu."""
+    CASES = [  # name, button or keys, what the tab's title then says
+        ("slower_button", "#slower", "pace ×1/2"),
+        ("faster_button", "#faster", "pace ×2"),
+        ("slower_key", Keys.CONTROL + Keys.F11, "pace ×1/2"),
+        ("faster_key", Keys.CONTROL + Keys.F12, "pace ×2"),
+        ("save_button", "#save-screen", "saved mervo-"),
+        ("save_key", Keys.CONTROL + Keys.F5, "saved mervo-"),
+    ]
+
+    def test_cases(self):
+        for name, control, says in self.CASES:
+            with self.subTest(name):
+                self.page.load()
+                self.page.type("x")
+                if control.startswith("#"):
+                    self.page.driver.find_element(By.CSS_SELECTOR, control).click()
+                else:
+                    self.page.driver.find_element(By.ID, "screen").send_keys(control)
+                self.page.wait_until(lambda: says in self.page.driver.title,
+                                     "the title says %r" % self.page.driver.title)
+
+    def test_full_screen_shows_the_screen_alone_and_comes_back(self):
+        self.page.load()
+        full = "return document.fullscreenElement ? document.fullscreenElement.id : ''"
+        self.page.driver.find_element(By.ID, "full-screen").click()
+        self.page.wait_until(lambda: self.page.driver.execute_script(full) == "stage", "not full screen")
+        self.page.driver.find_element(By.ID, "screen").send_keys(Keys.ALT + Keys.ENTER)
+        self.page.wait_until(lambda: self.page.driver.execute_script(full) == "", "still full screen")
 
 
 class WithoutWebAssembly(PageTest):

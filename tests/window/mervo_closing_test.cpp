@@ -1,5 +1,6 @@
-// Closing mervo's window ends it with status 0 whatever it is doing, and
-// leaves no process of it behind: not the editor that C)reate runs either.
+// Closing mervo's window, or another client destroying it, ends it with
+// status 0 whatever it is doing, and leaves no process of it behind: not
+// the editor that C)reate runs either.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -33,20 +34,29 @@ struct StateCase {
     std::function<void(const MervoWindow&, pid_t)> reached;
 };
 
-class ClosingMervo : public MervoWindow, public testing::WithParamInterface<StateCase> {};
-
-TEST_P(ClosingMervo, EndsItWithStatusZeroAndLeavesNothingRunning) {
-    ASSERT_NO_FATAL_FAILURE(start_mervo());
-    GetParam().keys(*window_);
-    GetParam().reached(*this, program_->pid());
-    const std::vector<pid_t> children = descendants_of(program_->pid());
-    window_->close();
-    expect_exit(0);
-    for (const pid_t child : children) {
-        const auto deadline = std::chrono::steady_clock::now() + kPatience;
-        while (!has_ended(child) && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(50ms);
-        EXPECT_TRUE(has_ended(child)) << command_name(child) << " (" << child << ") still runs";
+class ClosingMervo : public MervoWindow, public testing::WithParamInterface<StateCase> {
+protected:
+    // Brings the program into the state, ends its window by `ending`, and
+    // sees it end with 0 and take its children with it.
+    void expect_clean_end(void (TestWindow::*ending)() const) {
+        ASSERT_NO_FATAL_FAILURE(start_mervo());
+        GetParam().keys(*window_);
+        GetParam().reached(*this, program_->pid());
+        const std::vector<pid_t> children = descendants_of(program_->pid());
+        ((*window_).*ending)();
+        expect_exit(0);
+        for (const pid_t child : children) {
+            const auto deadline = std::chrono::steady_clock::now() + kPatience;
+            while (!has_ended(child) && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(50ms);
+            EXPECT_TRUE(has_ended(child)) << command_name(child) << " (" << child << ") still runs";
+        }
     }
+};
+
+TEST_P(ClosingMervo, EndsItWithStatusZeroAndLeavesNothingRunning) { expect_clean_end(&TestWindow::close); }
+
+TEST_P(ClosingMervo, DestroyedByAnotherClientItEndsWithStatusZeroAndLeavesNothingRunning) {
+    expect_clean_end(&TestWindow::destroy);
 }
 
 void no_keys(const TestWindow&) {}

@@ -3,7 +3,9 @@
 // pictures and against what the program is known to draw, exit statuses.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -24,6 +26,9 @@ std::string sample_pattern(const std::string& name) {
     return text.str();
 }
 
+// What patterns/glider.txt sets.
+const CellList kSampleGliderCells = {{5, 6}, {6, 7}, {7, 5}, {7, 6}, {7, 7}};
+
 // Painted empty, as a run leaves it when it is over.
 std::string message_box_not_empty(const platform::IndexedPicture& screen) {
     return message_text(screen).empty() && !shows_passes_prompt(screen)
@@ -36,6 +41,17 @@ TEST_F(MervoWindow, StartsThroughTheTitlePanelToTheMenu) {
     expect_title_panel();
     window_->press("x");
     expect_main_screen();
+}
+
+TEST_F(MervoWindow, TitleNamesTheRuleInForce) {
+    ASSERT_NO_FATAL_FAILURE(start_mervo({{"glider.rle", sample_pattern("glider.rle")}}));
+    expect_title_panel();
+    EXPECT_EQ(window_->title(), "Life Simulation Program — B34/S23");
+    to_menu();
+    window_->type("Fglider.rle");
+    window_->press("Return");
+    expect_passes_prompt();
+    EXPECT_EQ(window_->title(), "Life Simulation Program — B3/S23");
 }
 
 TEST_F(MervoWindow, RandomRunEndsOnItsLastGeneration) {
@@ -132,6 +148,85 @@ TEST_F(MervoWindow, AltEnterTogglesFullScreenAndBack) {
         return window_->size() == WindowSize{640, 480} ? "" : "the window is still full screen";
     });
     expect_main_screen();
+}
+
+TEST_F(MervoWindow, StaysAtLeast640By480UnderAWindowManager) {
+    ASSERT_NO_FATAL_FAILURE(start_mervo({}, true));
+    to_menu();
+    window_->resize({800, 600});
+    ASSERT_EQ(window_->size(), (WindowSize{800, 600}));
+    // The manager holds the window at its least size, and the whole screen,
+    // menu and message box too, is seen in it.
+    window_->resize({300, 200});
+    EXPECT_EQ(window_->size(), (WindowSize{640, 480}));
+    expect_main_screen();
+}
+
+TEST_F(MervoWindow, StaysFindableByItsNameWhateverTheTitleSays) {
+    ASSERT_NO_FATAL_FAILURE(start_mervo());
+    to_menu();
+    struct Change {
+        const char* keys;
+        const char* shown;  // what the title then shows
+    };
+    const Change changes[] = {
+        {"ctrl+F5", " — saved mervo-"},
+        {"ctrl+F12", " — pace ×2"},
+    };
+    for (const Change& change : changes) {
+        window_->press(change.keys);
+        expect_seen([&](const RgbImage&) {
+            const std::string title = window_->title();
+            return title.find(change.shown) != std::string::npos ? "" : "the title is \"" + title + "\"";
+        });
+        const auto found = TestWindow::find(*server_, kPatience);
+        ASSERT_TRUE(found) << "no window named Life Simulation Program after " << change.keys;
+        EXPECT_EQ(found->id(), window_->id()) << change.keys;
+    }
+}
+
+TEST_F(MervoWindow, AnAccentedNameTypedOpensTheFileItNames) {
+    const std::string glider = sample_pattern("glider.txt");
+    ASSERT_NO_FATAL_FAILURE(start_mervo({{"été.txt", glider}}));
+    to_menu();
+    window_->type("Fété.txt");
+    window_->press("Return");
+    expect_passes_prompt();
+    window_->type("0");
+    window_->press("Return");
+    expect_screen([](const platform::IndexedPicture& screen) {
+        return live_cells(screen) == kSampleGliderCells ? "" : "the glider is not shown";
+    });
+}
+
+// A prefix that `make install` installs into, gone after the test.
+struct InstalledPrefix {
+    InstalledPrefix() : path(fs::temp_directory_path() / ("mervo-installed-" + std::to_string(getpid()))) {
+        fs::remove_all(path);
+        const std::string command =
+            "'" CMAKE_COMMAND "' --install '" MERVO_BUILD_DIR "' --prefix '" + path.string() + "' >/dev/null";
+        installed = std::system(command.c_str()) == 0;
+    }
+    ~InstalledPrefix() { fs::remove_all(path); }
+    fs::path path;
+    bool installed = false;
+};
+
+TEST_F(MervoWindow, InstalledAndStartedInAnEmptyFolderItLoadsTheSamples) {
+    const InstalledPrefix prefix;
+    ASSERT_TRUE(prefix.installed);
+    ASSERT_NO_FATAL_FAILURE(start_server("1024x768"));
+    launch({(prefix.path / "bin" / "mervo").string()});
+    ASSERT_NO_FATAL_FAILURE(find_window());
+    to_menu();
+    window_->type("Fpatterns/glider.txt");
+    window_->press("Return");
+    expect_passes_prompt();
+    window_->type("0");
+    window_->press("Return");
+    expect_screen([](const platform::IndexedPicture& screen) {
+        return live_cells(screen) == kSampleGliderCells ? "" : "the glider is not shown";
+    });
 }
 
 TEST(MervoWithoutADisplay, TellsTheGraphicsErrorAndEndsWithStatusOne) {

@@ -112,3 +112,5 @@ void TestWindow::close() const {
     event.xclient.data.l[1] = CurrentTime;
     XSendEvent(display, event.xclient.window, False, NoEventMask, &event);
 }
+
+void TestWindow::destroy() const { server_->run(kTimeLimit + std::string("xdotool windowclose ") + id_); }

@@ -39,6 +39,11 @@ public:
     void type(const std::string& text) const;
     // What a window manager's close button does: WM_DELETE_WINDOW.
     void close() const;
+    // What another client's kill does: the window destroyed under the
+    // program (xdotool windowclose).
+    void destroy() const;
+
+    const std::string& id() const { return id_; }
 
 private:
     TestWindow(const XvfbServer& server, std::string id) : server_(&server), id_(std::move(id)) {}
