@@ -34,7 +34,7 @@ private:
     Terminal& terminal_;
     FileStore& files_;
     std::vector<std::string> lines_;
-    int current_ = 0;  // 0 when the buffer is empty
+    int current_ = 0;  // the current line; 0 before the first
     bool modified_ = false;
     // A q refused for unsaved changes; the next command, if it is q, quits.
     bool warned_ = false;
