@@ -198,6 +198,27 @@ class CreateAFile(PageTest):
             return ""
         self.page.wait_for_screen(why_not, actual_path("create-console"))
 
+    def type_as_key_events(self, text):
+        """Typed as the page's key events give it: Selenium's typing in
+        headless Chromium has no key event for a letter off the keyboard."""
+        self.page.driver.execute_script(
+            "Array.from(arguments[0]).forEach(k => Module.pushInput({kind: 1, text: k}))", text)
+
+    def test_a_name_typed_with_an_accent_is_the_one_file_opens(self):
+        name = "glid\u00e9.txt"
+        self.page.load()
+        self.page.type(WRITE_GLIDER.replace("glider2.txt{Enter}", ""))
+        self.type_as_key_events(name)
+        self.page.type("{Enter}q{Enter}F")
+        self.type_as_key_events(name)
+        self.page.type("{Enter}0{Enter}")
+        # The screen after the load shows no name: an ASCII one loads the same.
+        self.expect_screen(headless_screen(SCRIPTED, "xFglide.txt{Enter}0{Enter}", files=[("glide.txt", GLIDER_TEXT)]),
+                           "created-accented-name")
+        listed = self.page.driver.execute_script(
+            "return Array.from(document.getElementById('files').options).map(o => o.value)")
+        self.assertIn(name, listed)
+
     def test_the_page_lists_downloads_and_deletes_the_written_file(self):
         downloads = os.path.join(OUTPUT, "downloads")
         shutil.rmtree(downloads, ignore_errors=True)
