@@ -2,8 +2,7 @@
 // Esc and Ctrl+Z, as the console's line input has always worked.
 #include <vector>
 
-#include "platform/console.h"
-#include "platform/console_internal.h"
+#include "platform/line_input.h"
 
 namespace platform {
 namespace {
@@ -15,12 +14,12 @@ constexpr uint8_t kEnter = 13, kBackspace = 8, kTab = 9, kEscape = 27, kCtrlZ = 
 // even after the echo wrapped onto the next row.
 struct Echo {
     TextCursor at;
-    long scroll;  // text_scroll_count() when it was drawn
+    long scroll;  // the surface's scroll_count() when it was drawn
 };
 
-class LineEditor {
+class LineReader {
 public:
-    explicit LineEditor(size_t max_length) : max_length_(max_length) {}
+    LineReader(EchoSurface& surface, size_t max_length) : surface_(surface), max_length_(max_length) {}
 
     TypedLine read() {
         for (;;) {
@@ -28,7 +27,7 @@ public:
             if (key == 0) {
                 pop_key();  // an extended key has no place in a line
             } else if (key == kEnter) {
-                put_text_char('\n');
+                surface_.put('\n');
                 if (!line_.end_of_input) line_.text.push_back('\n');
                 return line_;
             } else if (line_.end_of_input) {
@@ -38,8 +37,8 @@ public:
             } else if (key == kEscape) {
                 while (!line_.text.empty()) erase_last();
             } else if (key == kCtrlZ) {
-                put_text_char('^');
-                put_text_char('Z');
+                surface_.put('^');
+                surface_.put('Z');
                 line_.end_of_input = true;
             } else if ((key >= 32 || key == kTab) && key != 127) {
                 type(key);
@@ -50,8 +49,8 @@ public:
 private:
     void type(uint8_t key) {
         if (line_.text.size() >= max_length_) return;
-        echoes_.push_back({text_cursor(), text_scroll_count()});
-        put_text_char(key == kTab ? ' ' : key);
+        echoes_.push_back({surface_.cursor(), surface_.scroll_count()});
+        surface_.put(key == kTab ? ' ' : key);
         line_.text.push_back(static_cast<char>(key));
     }
 
@@ -60,20 +59,40 @@ private:
         Echo echo = echoes_.back();
         echoes_.pop_back();
         line_.text.pop_back();
-        echo.at.row -= static_cast<int>(text_scroll_count() - echo.scroll);
+        echo.at.row -= static_cast<int>(surface_.scroll_count() - echo.scroll);
         if (echo.at.row < 1) return;  // scrolled off the top: nothing left to erase
-        set_text_cursor(echo.at);
-        put_text_char(' ');
-        set_text_cursor(echo.at);
+        surface_.set_cursor(echo.at);
+        surface_.put(' ');
+        surface_.set_cursor(echo.at);
     }
 
+    EchoSurface& surface_;
     const size_t max_length_;
     TypedLine line_;
     std::vector<Echo> echoes_;
 };
 
+// The console text on the graphics screen.
+class GraphicsConsole final : public EchoSurface {
+public:
+    TextCursor cursor() const override { return text_cursor(); }
+    void set_cursor(TextCursor at) override { set_text_cursor(at); }
+    void put(unsigned char c) override { put_text_char(c); }
+    long scroll_count() const override { return text_scroll_count(); }
+};
+
 }  // namespace
+
+TypedLine read_line_on(EchoSurface& surface) { return LineReader(surface, kNumberLineLength).read(); }
+
 }  // namespace platform
 
-TypedLine read_line() { return platform::LineEditor(platform::kNumberLineLength).read(); }
-TypedLine read_line_of_any_length() { return platform::LineEditor(std::string::npos).read(); }
+TypedLine read_line() {
+    platform::GraphicsConsole console;
+    return platform::read_line_on(console);
+}
+
+TypedLine read_line_of_any_length() {
+    platform::GraphicsConsole console;
+    return platform::LineReader(console, std::string::npos).read();
+}

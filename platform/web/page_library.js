@@ -70,6 +70,10 @@ mergeInto(LibraryManager.library, {
     document.title = UTF8ToString(title);
   },
 
+  page_keep_files: function() {
+    if (Module['keepFiles']) Module['keepFiles']();
+  },
+
   page_next_input__deps: ['$Page'],
   page_next_input: function(out) {
     var input = Page.inputs.shift();

@@ -6,13 +6,20 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/backend.h"
+#include "platform/console_cells.h"
 #include "platform/graphics.h"
+#include "platform/line_editor/console_terminal.h"
+#include "platform/line_editor/editor.h"
 #include "platform/pace_keeper.h"
 #include "platform/pace_setting.h"
 #include "platform/web/page.h"
+#include "platform/web/page_files.h"
 #include "platform/web/page_keys.h"
 #include "platform/window_title.h"
 
@@ -35,9 +42,15 @@ double milliseconds_of(Clock::time_point t) {
 // Browsers do not tell the display's refresh rate; most refresh at this.
 constexpr int kAssumedRefreshRate = 60;
 
-// What the command of C)reate returns while the page has no text console:
-// the shell's status for a command it cannot find.
+// The page has no shell: a command other than ed is one it cannot find.
 constexpr int kCommandNotFound = 127;
+
+// Text mode: the line editor's console, and the screen it is drawn on,
+// shown through the standard palette.
+struct TextMode {
+    line_editor::TextConsole console;
+    Screen picture;
+};
 
 class WebBackend final : public Backend {
 public:
@@ -74,19 +87,31 @@ public:
         show_frame();
         take_inputs();
         while (!key_waiting()) {
-            const auto change = title_.next_change(now());
-            page_wait_input(change ? std::max(0.0, milliseconds_of(*change) - milliseconds_of(now())) : -1.0);
+            const auto wake = next_wake();
+            page_wait_input(wake ? std::max(0.0, milliseconds_of(*wake) - milliseconds_of(now())) : -1.0);
             take_inputs();
+            if (text_mode_) show_frame();
         }
         // The wait is no time that drawing may make up for.
         pace_.restart(now());
     }
 
-    void enter_text_mode() override {}
-    void leave_text_mode() override {}
+    void enter_text_mode() override {
+        text_mode_ = std::make_unique<TextMode>();
+        std::copy(kStandardPalette, kStandardPalette + 16, text_mode_->picture.palette);
+    }
 
-    // The page has no shell: every command is one it cannot find.
-    int run_command(const char*) override { return kCommandNotFound; }
+    void leave_text_mode() override { text_mode_.reset(); }
+
+    // "ed" is our line editor, on the text console; its files are the
+    // page's.
+    int run_command(const char* command) override {
+        if (std::string_view(command) != "ed") return kCommandNotFound;
+        if (!text_mode_) enter_text_mode();
+        line_editor::ConsoleTerminal terminal(text_mode_->console);
+        PageFiles files;
+        return line_editor::Editor(terminal, files).run();
+    }
 
     std::time_t calendar_time() override { return std::time(nullptr); }
 
@@ -97,6 +122,17 @@ public:
     }
 
 private:
+    // When a key wait must wake without a key: a note in the title runs
+    // out, or the text console's cursor blinks.
+    std::optional<Clock::time_point> next_wake() {
+        std::optional<Clock::time_point> wake = title_.next_change(now());
+        if (text_mode_) {
+            const Clock::time_point blink = now() - now().time_since_epoch() % kCursorBlink + kCursorBlink;
+            if (!wake || blink < *wake) wake = blink;
+        }
+        return wake;
+    }
+
     // A frame goes on the canvas at once when the display has refreshed
     // since the last one, else at its next refresh, so that each frame is
     // seen. Unlimited drawing, which never sleeps, puts its frame on at once
@@ -112,7 +148,12 @@ private:
     }
 
     void show_frame() {
-        convert_to_rgba(screen, frame_);
+        if (text_mode_) {
+            text_mode_->console.draw(&text_mode_->picture.pixel[0][0], cursor_lit(now().time_since_epoch()));
+            convert_to_rgba(text_mode_->picture, frame_);
+        } else {
+            convert_to_rgba(screen, frame_);
+        }
         page_present(frame_);
         pace_.presented(now());
     }
@@ -162,6 +203,7 @@ private:
     PaceKeeper pace_;
     WindowTitle title_;
     std::string shown_title_;
+    std::unique_ptr<TextMode> text_mode_;  // while text mode is up
     uint32_t frame_[kScreenWidth * kScreenHeight];
 };
 

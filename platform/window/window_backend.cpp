@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "platform/backend.h"
+#include "platform/console_cells.h"
 #include "platform/graphics.h"
 #include "platform/pace_keeper.h"
 #include "platform/pace_setting.h"
@@ -31,9 +32,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // While a command runs on the text console the window looks for its output
-// this often, and the cursor blinks at this pace.
+// this often.
 constexpr std::chrono::milliseconds kConsolePoll{15};
-constexpr std::chrono::milliseconds kCursorBlink{250};
 
 class WindowBackend final : public Backend {
 public:
@@ -123,7 +123,7 @@ private:
         pace_.presented(now);
     }
 
-    static bool cursor_on(Clock::time_point now) { return (now.time_since_epoch() / kCursorBlink) % 2 == 0; }
+    static bool cursor_on(Clock::time_point now) { return cursor_lit(now.time_since_epoch()); }
 
     void show_console(Clock::time_point now) {
         cursor_shown_ = cursor_on(now);

@@ -6,6 +6,7 @@ the same keys, the user's own pattern files, and the end of the program.
 page_test.py SITE MERVO_SCRIPTED REFERENCE_DIR PATTERN_DIR OUTPUT_DIR [unittest arguments]
 """
 import os
+import shutil
 import sys
 import time
 import unittest
@@ -144,6 +145,103 @@ class OwnFiles(PageTest):
                 self.page.reload()
                 self.page.type(keys)
                 self.expect_screen(expected, "own-file-" + how + "-kept")
+
+
+# The four lines of a glider, typed into C)reate's editor.
+GLIDER_LINES = ["2", "0102", "0012", "1112"]
+GLIDER_TEXT = "".join(line + "\n" for line in GLIDER_LINES)
+WRITE_GLIDER = "xCa{Enter}" + "".join(line + "{Enter}" for line in GLIDER_LINES) + ".{Enter}w glider2.txt{Enter}"
+LOAD_GLIDER_CLASSIC = "S" + CLASSIC_RULE + "{Enter}Fglider2.txt{Enter}4{Enter}"
+YELLOW = 0xFFFF55
+
+
+def live_cells(screen):
+    """The grid's live cells: one pixel each, 7 apart across and 4 down."""
+    return {(row, col) for row in range(100) for col in range(100)
+            if screen.colour(4 + 7 * col, 72 + 4 * row) == YELLOW}
+
+
+class CreateAFile(PageTest):
+    """C)reate's line editor writes a pattern into the page's files: F)ile
+    loads it, the page keeps it, and the user can download and delete it."""
+
+    def create_glider(self):
+        self.page.load()
+        self.page.type(WRITE_GLIDER + "q{Enter}")
+
+    def test_the_written_glider_loads_moves_and_is_kept(self):
+        self.create_glider()
+        self.page.type(LOAD_GLIDER_CLASSIC)
+        moved = headless_screen(SCRIPTED, "x" + LOAD_GLIDER_CLASSIC, files=[("glider2.txt", GLIDER_TEXT)])
+        self.expect_screen(moved, "created-glider-four-passes")
+        placed = headless_screen(SCRIPTED, "xFglider2.txt{Enter}0{Enter}", files=[("glider2.txt", GLIDER_TEXT)])
+        self.assertEqual(len(live_cells(placed)), 5)
+        self.assertEqual(live_cells(self.page.screen()), {(row + 1, col + 1) for row, col in live_cells(placed)})
+        self.page.reload()
+        self.page.type("xFglider2.txt{Enter}0{Enter}")
+        self.expect_screen(placed, "created-glider-kept")
+
+    def test_the_editor_shows_the_session_on_its_text_console(self):
+        self.page.load()
+        self.page.type(WRITE_GLIDER + "b{Enter},n{Enter}")
+        expected_rows = ["a"] + GLIDER_LINES + [".", "w glider2.txt", str(len(GLIDER_TEXT)), "b", "?", ",n"] + \
+            ["%d       %s" % (n, line) for n, line in enumerate(GLIDER_LINES, 1)]
+
+        def why_not(screen):
+            # Light grey glyph pixels in each 8 x 16 cell where a character stands.
+            for row, text in enumerate(expected_rows):
+                for col in range(80):
+                    lit = any(screen.colour(col * 8 + x, 40 + row * 16 + y) == 0xAAAAAA
+                              for x in range(8) for y in range(16))
+                    if lit != (col < len(text) and text[col] != " "):
+                        return "row %d, column %d of the console is not as %r" % (row + 1, col + 1, text)
+            return ""
+        self.page.wait_for_screen(why_not, actual_path("create-console"))
+
+    def type_as_key_events(self, text):
+        """Typed as the page's key events give it: Selenium's typing in
+        headless Chromium has no key event for a letter off the keyboard."""
+        self.page.driver.execute_script(
+            "Array.from(arguments[0]).forEach(k => Module.pushInput({kind: 1, text: k}))", text)
+
+    def test_a_name_typed_with_an_accent_is_the_one_file_opens(self):
+        name = "glid\u00e9.txt"
+        self.page.load()
+        self.page.type(WRITE_GLIDER.replace("glider2.txt{Enter}", ""))
+        self.type_as_key_events(name)
+        self.page.type("{Enter}q{Enter}F")
+        self.type_as_key_events(name)
+        self.page.type("{Enter}0{Enter}")
+        # The screen after the load shows no name: an ASCII one loads the same.
+        self.expect_screen(headless_screen(SCRIPTED, "xFglide.txt{Enter}0{Enter}", files=[("glide.txt", GLIDER_TEXT)]),
+                           "created-accented-name")
+        listed = self.page.driver.execute_script(
+            "return Array.from(document.getElementById('files').options).map(o => o.value)")
+        self.assertIn(name, listed)
+
+    def test_the_page_lists_downloads_and_deletes_the_written_file(self):
+        downloads = os.path.join(OUTPUT, "downloads")
+        shutil.rmtree(downloads, ignore_errors=True)
+        os.makedirs(downloads)
+        self.page.driver.execute_cdp_cmd("Browser.setDownloadBehavior",
+                                         {"behavior": "allow", "downloadPath": downloads})
+        self.create_glider()
+        listed = lambda: self.page.driver.execute_script(
+            "return Array.from(document.getElementById('files').options).map(o => o.value)")
+        self.page.wait_until(lambda: "glider2.txt" in listed(), "the page does not list glider2.txt")
+        self.page.driver.execute_script("document.getElementById('files').value = 'glider2.txt'")
+        self.page.driver.find_element("id", "download-file").click()
+        path = os.path.join(downloads, "glider2.txt")
+        self.page.wait_until(lambda: os.path.exists(path), "glider2.txt was not downloaded")
+        with open(path) as f:
+            self.assertEqual(f.read(), GLIDER_TEXT)
+        self.page.driver.find_element("id", "delete-file").click()
+        self.assertNotIn("glider2.txt", listed())
+        self.page.reload()
+        self.assertNotIn("glider2.txt", listed())
+        keys = "xFglider2.txt{Enter}"
+        self.page.type(keys)
+        self.expect_screen(headless_screen(SCRIPTED, keys), "deleted-file")
 
 
 class Exit(PageTest):

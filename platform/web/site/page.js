@@ -54,6 +54,16 @@
     canvas.focus();
   }
 
+  function offerDownload(blob, name) {
+    var link = document.createElement('a');
+    link.href = URL.createObjectURL(blob);
+    link.download = name;
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(function () { URL.revokeObjectURL(link.href); }, 1000);
+  }
+
   function two(n) { return (n < 10 ? '0' : '') + n; }
 
   // The canvas as a PNG download, named by the local time as the window
@@ -63,13 +73,7 @@
     var name = 'mervo-' + t.getFullYear() + two(t.getMonth() + 1) + two(t.getDate()) + '-' +
                two(t.getHours()) + two(t.getMinutes()) + two(t.getSeconds()) + '.png';
     canvas.toBlob(function (blob) {
-      var link = document.createElement('a');
-      link.href = URL.createObjectURL(blob);
-      link.download = name;
-      document.body.appendChild(link);
-      link.click();
-      link.remove();
-      setTimeout(function () { URL.revokeObjectURL(link.href); }, 1000);
+      offerDownload(blob, name);
       push({kind: 4, text: 'saved ' + name});
     }, 'image/png');
     canvas.focus();
@@ -117,6 +121,41 @@
     });
   }
 
+  // The files of the current folder, for the user to download or delete:
+  // the ones they added and the ones the program's editor wrote.
+  var fileList = document.getElementById('files');
+
+  function listFiles() {
+    var chosen = fileList.value;
+    fileList.textContent = '';
+    FS.readdir(FOLDER).filter(function (name) {
+      return FS.isFile(FS.stat(FOLDER + '/' + name).mode);
+    }).sort().forEach(function (name) {
+      var option = document.createElement('option');
+      option.value = option.textContent = name;
+      fileList.appendChild(option);
+    });
+    if (chosen) fileList.value = chosen;
+    if (!fileList.value && fileList.options.length) fileList.selectedIndex = 0;
+    document.getElementById('download-file').disabled = !fileList.value;
+    document.getElementById('delete-file').disabled = !fileList.value;
+  }
+
+  document.getElementById('download-file').addEventListener('click', function () {
+    var name = fileList.value;
+    if (name) offerDownload(new Blob([FS.readFile(FOLDER + '/' + name)]), name);
+    canvas.focus();
+  });
+  document.getElementById('delete-file').addEventListener('click', function () {
+    var name = fileList.value;
+    if (!name) return;
+    FS.unlink(FOLDER + '/' + name);
+    keepFolder();
+    listFiles();
+    say('Deleted ' + name + '.');
+    canvas.focus();
+  });
+
   function addFiles(files) {
     if (!filesReady) return say('The program is still loading; add the file again in a moment.');
     var left = files.length, added = [];
@@ -129,6 +168,7 @@
       }).then(function () {
         if (--left > 0) return;
         keepFolder();
+        listFiles();
         if (added.length) say('Added ' + added.join(', ') + ': F)ile loads it by name.');
       });
     });
@@ -173,6 +213,12 @@
       copySamples(SAMPLES, FOLDER + '/patterns');
       FS.chdir(FOLDER);
       filesReady = true;
+      listFiles();
+    },
+    // The program wrote a file (C)reate's editor did).
+    keepFiles: function () {
+      keepFolder();
+      listFiles();
     },
     onOpen: function () {
       waitingInputs.forEach(function (input) { Module.pushInput(input); });

@@ -1,0 +1,32 @@
+#include "platform/console_cells.h"
+
+#include <cstddef>
+
+#include "platform/font.h"
+
+namespace platform {
+namespace {
+
+constexpr int kCursorFirstLine = 13, kCursorLastLine = 14;
+
+uint8_t* cell_origin(uint8_t* pixels, int row, int col) {
+    const int x = col * kConsoleCellWidth, y = kConsoleTop + row * kConsoleCellHeight;
+    return pixels + static_cast<size_t>(y) * kScreenWidth + x;
+}
+
+}  // namespace
+
+void draw_console_cell(uint8_t* pixels, int row, int col, ConsoleCell cell) {
+    const uint8_t* glyph = glyph8x16(cell.ch);
+    uint8_t* line = cell_origin(pixels, row, col);
+    for (int y = 0; y < kConsoleCellHeight; ++y, line += kScreenWidth)
+        for (int x = 0; x < kConsoleCellWidth; ++x) line[x] = (glyph[y] & (0x80 >> x)) ? cell.fg : cell.bg;
+}
+
+void draw_console_cursor(uint8_t* pixels, int row, int col, uint8_t colour) {
+    uint8_t* line = cell_origin(pixels, row, col) + kCursorFirstLine * kScreenWidth;
+    for (int y = kCursorFirstLine; y <= kCursorLastLine; ++y, line += kScreenWidth)
+        for (int x = 0; x < kConsoleCellWidth; ++x) line[x] = colour;
+}
+
+}  // namespace platform

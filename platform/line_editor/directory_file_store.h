@@ -1,0 +1,19 @@
+#pragma once
+// The editor's files in a directory of the file system: a relative name is
+// taken from `directory`, an absolute one as it stands.
+#include <filesystem>
+
+#include "platform/line_editor/editor_io.h"
+
+namespace platform::line_editor {
+
+class DirectoryFileStore : public FileStore {
+public:
+    explicit DirectoryFileStore(std::filesystem::path directory);
+    std::optional<std::string> write(const std::string& name, std::string_view contents) override;
+
+private:
+    std::filesystem::path directory_;
+};
+
+}  // namespace platform::line_editor

@@ -1,0 +1,16 @@
+#include "platform/web/page_files.h"
+
+#include "platform/cp437.h"
+#include "platform/web/page.h"
+
+namespace platform::web {
+
+// The name is typed in code page 437 and the page's file system names its
+// files in UTF-8, as F)ile opens them.
+std::optional<std::string> PageFiles::write(const std::string& name, std::string_view contents) {
+    std::optional<std::string> failure = folder_.write(utf8_from_cp437(name), contents);
+    if (!failure) page_keep_files();
+    return failure;
+}
+
+}  // namespace platform::web

@@ -1,0 +1,16 @@
+#pragma once
+// The line editor's files in the page's current folder, which the page
+// keeps in the browser: saved there again after each file written.
+#include "platform/line_editor/directory_file_store.h"
+
+namespace platform::web {
+
+class PageFiles final : public line_editor::FileStore {
+public:
+    std::optional<std::string> write(const std::string& name, std::string_view contents) override;
+
+private:
+    line_editor::DirectoryFileStore folder_{"."};
+};
+
+}  // namespace platform::web
