@@ -11,10 +11,9 @@
 
 #include "source/mervo.h"
 #include "source/pattern_loader.h"
+#include "tests/support/field_cells.h"
 
 namespace {
-
-using Cells = std::set<std::pair<int, int>>;
 
 std::unique_ptr<LiFe> world_from(const std::string& file) {
     auto world = std::make_unique<LiFe>();
@@ -24,20 +23,6 @@ std::unique_ptr<LiFe> world_from(const std::string& file) {
     load_pattern([in] { const int c = std::fgetc(in); return c == EOF ? kEndOfData : c; }, world->critters);
     std::fclose(in);
     return world;
-}
-
-Cells live_interior(const LiFe& w) {
-    Cells cells;
-    for (int r = 1; r <= 98; ++r)
-        for (int c = 1; c <= 98; ++c)
-            if (w.critters[r][c]) cells.insert({r, c});
-    return cells;
-}
-
-Cells shifted(const Cells& cells, int dr, int dc) {
-    Cells moved;
-    for (auto [r, c] : cells) moved.insert({r + dr, c + dc});
-    return moved;
 }
 
 enum class Rule { kDefault, kClassic };

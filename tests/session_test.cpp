@@ -2,7 +2,6 @@
 // clock fixed, judged by what the screen shows and how the process ends.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,15 +18,6 @@ constexpr int kScriptUsedUp = 3;
 // Past the title panel, at the menu.
 const std::string kToMenu = "x";
 
-// The lines that the run printed in the message box, in order.
-std::vector<std::string> status_lines(const Session& s) {
-    std::istringstream transcript(s.file("transcript.txt"));
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(transcript, line);)
-        if (line.rfind(" Generation #", 0) == 0) lines.push_back(line);
-    return lines;
-}
-
 // Each run as its status lines tell it: the passes left that its first
 // line shows, which is the pass count, and how many generations it drew.
 struct RunSeen {
@@ -36,7 +26,7 @@ struct RunSeen {
 };
 std::vector<RunSeen> runs(const Session& s) {
     std::vector<RunSeen> found;
-    for (const std::string& line : status_lines(s)) {
+    for (const std::string& line : s.status_lines()) {
         if (line.rfind(" Generation #     0 ", 0) == 0) found.push_back({std::stoi(line.substr(line.find("left") + 4)), 0});
         if (!found.empty()) ++found.back().generations;
     }
@@ -59,7 +49,7 @@ TEST(Session, StartUpReachesTheWaitingMenu) {
 TEST(Session, RandomRunOfTenPassesDrawsElevenGenerations) {
     const Session s = run_session(kToMenu + "R10{Enter}{shot after}");
     EXPECT_EQ(s.status, kScriptUsedUp);
-    const auto lines = status_lines(s);
+    const auto lines = s.status_lines();
     ASSERT_EQ(lines.size(), 11u);
     for (int k = 0; k <= 10; ++k) EXPECT_EQ(lines[k], status_line(k, 10 - k));
     EXPECT_EQ(message_text(s.shot("after")), "");  // painted empty after the run
@@ -85,7 +75,7 @@ TEST(Session, RunsStopWhenTheWorldStandsStillOrDies) {
     for (const Case& c : cases) {
         const Session s = run_session(kToMenu + "Fp.txt{Enter}9{Enter}{shot after}", {{"p.txt", c.pattern}});
         EXPECT_EQ(s.status, kScriptUsedUp) << c.name;
-        EXPECT_EQ(status_lines(s).size(), c.generations) << c.name;
+        EXPECT_EQ(s.status_lines().size(), c.generations) << c.name;
         EXPECT_EQ(live_cells(s.shot("after")), c.shown) << c.name;
     }
 }
@@ -144,7 +134,7 @@ TEST(Session, CommandKeys) {
     for (const Case& c : cases) {
         const Session s = run_session(kToMenu + c.keys);
         EXPECT_EQ(s.status, c.status) << c.name;
-        EXPECT_EQ(status_lines(s).size(), c.generations) << c.name;
+        EXPECT_EQ(s.status_lines().size(), c.generations) << c.name;
     }
 }
 
@@ -249,7 +239,7 @@ TEST(Session, PatternFiles) {
 TEST(Session, BorderCellsAreDrawnInEveryGenerationAndNeverComputed) {
     // The worked example: (0, 0) and (0, 2) lie in the border ring.
     const Session s = run_session(kToMenu + "Fp.txt{Enter}3{Enter}{shot after}", {{"p.txt", "1012\n0112\n111\n"}});
-    const auto lines = status_lines(s);
+    const auto lines = s.status_lines();
     EXPECT_EQ(lines.size(), 4u);
     const auto shown = s.shot("after");
     EXPECT_EQ(cell_colour(shown, 0, 0), 14);
@@ -282,7 +272,7 @@ TEST(Session, UnreadableFileShowsWhyAndWaitsThenAsksForPasses) {
         // The grid stayed empty: nothing was drawn, and the prompt with the
         // typed count is still in the box.
         EXPECT_TRUE(live_cells(s.shot("after")).empty()) << c.name;
-        EXPECT_TRUE(status_lines(s).empty()) << c.name;
+        EXPECT_TRUE(s.status_lines().empty()) << c.name;
         EXPECT_EQ(console_text(s.shot("after"), 4, 35, 35), "5") << c.name;
     }
 }

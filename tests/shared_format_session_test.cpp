@@ -3,7 +3,6 @@
 // messages for a cut pattern, a malformed file and a rule refused.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,15 +19,6 @@ const std::string kPlaintextGlider = "!Name: Glider\n.O.\n..O\nOOO\n";
 // down and right.
 const CellList kGlider = {{48, 45}, {49, 46}, {50, 44}, {50, 45}, {50, 46}};
 const CellList kGliderMoved = {{49, 46}, {50, 47}, {51, 45}, {51, 46}, {51, 47}};
-
-// The status lines the runs printed, in order.
-std::vector<std::string> status_lines(const Session& s) {
-    std::istringstream transcript(s.file("transcript.txt"));
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(transcript, line);)
-        if (line.rfind(" Generation #", 0) == 0) lines.push_back(line);
-    return lines;
-}
 
 std::string title(const Session& s) {
     const std::string text = s.file("title.txt");
@@ -107,7 +97,7 @@ TEST(SharedFormatSession, ACutPatternSaysSoAndTakesAWholeKey) {
                                   {{"block", block}});
     EXPECT_EQ(message_text(s.shot("cut")), "Pattern cut to the 98 x 98 field - press a key");
     EXPECT_TRUE(shows_passes_prompt(s.shot("passes")));
-    const std::vector<std::string> lines = status_lines(s);
+    const std::vector<std::string> lines = s.status_lines();
     ASSERT_FALSE(lines.empty());
     EXPECT_NE(lines[0].find("Passes left      3"), std::string::npos) << lines[0];
 }
@@ -131,7 +121,7 @@ TEST(SharedFormatSession, WhatCannotBeLoadedIsSaidAndLoadsNothing) {
         EXPECT_TRUE(shows_passes_prompt(s.shot("passes"))) << c.name;
         // Nothing was loaded, so nothing lives and no run is drawn.
         EXPECT_TRUE(live_cells(s.shot("after")).empty()) << c.name;
-        EXPECT_TRUE(status_lines(s).empty()) << c.name;
+        EXPECT_TRUE(s.status_lines().empty()) << c.name;
         EXPECT_EQ(title(s), "Life Simulation Program — B34/S23") << c.name;
     }
 }

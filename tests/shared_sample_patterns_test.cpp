@@ -15,10 +15,9 @@
 #include "source/mervo.h"
 #include "source/pattern_loader.h"
 #include "source/rule_notation.h"
+#include "tests/support/field_cells.h"
 
 namespace {
-
-using Cells = std::set<std::pair<int, int>>;
 
 // The field on its own terms: live cells in rows and columns 1 to 98, none
 // outside, and a rule by neighbour counts.
@@ -36,20 +35,6 @@ Cells next_generation(const Cells& live, const BirthSurvival& rule) {
         if (counts >> n & 1) next.insert(cell);
     }
     return next;
-}
-
-Cells live_interior(const LiFe& w) {
-    Cells cells;
-    for (int r = 1; r <= 98; ++r)
-        for (int c = 1; c <= 98; ++c)
-            if (w.critters[r][c]) cells.insert({r, c});
-    return cells;
-}
-
-Cells shifted(const Cells& cells, int dr, int dc) {
-    Cells moved;
-    for (auto [r, c] : cells) moved.insert({r + dr, c + dc});
-    return moved;
 }
 
 // A sample loaded as F)ile loads it: its cells, and its rule taken.

@@ -41,6 +41,14 @@ std::string Session::file(const std::string& name) const {
     return text.str();
 }
 
+std::vector<std::string> Session::status_lines() const {
+    std::istringstream transcript(file("transcript.txt"));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(transcript, line);)
+        if (line.rfind(" Generation #", 0) == 0) lines.push_back(line);
+    return lines;
+}
+
 Session run_session(const std::string& script, const std::vector<std::pair<std::string, std::string>>& files,
                     const std::string& path) {
     Session session;

@@ -16,6 +16,8 @@ struct Session {
     platform::IndexedPicture shot(const std::string& name) const;
     // A file the session left in its working folder.
     std::string file(const std::string& name) const;
+    // The status lines the runs printed, in order, from the transcript.
+    std::vector<std::string> status_lines() const;
 };
 
 // Writes `files` (name, content) into a new working folder, then runs the
