@@ -30,9 +30,12 @@ std::string latin1_of(const std::string& utf8) {
 Window our_window = 0;
 XErrorHandler sdl_handler = nullptr;
 
+// A request about our window that finds it gone: another client destroyed
+// it. Any other error goes where it went before.
 int on_x_error(Display* display, XErrorEvent* error) {
+    const bool window_gone = error->error_code == BadWindow || error->error_code == BadDrawable;
     // std::exit runs the destructors that end a command on the text console.
-    if (our_window != 0 && error->resourceid == our_window) std::exit(0);
+    if (our_window != 0 && error->resourceid == our_window && window_gone) std::exit(0);
     return sdl_handler ? sdl_handler(display, error) : 0;
 }
 
