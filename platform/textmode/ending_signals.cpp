@@ -1,18 +1,18 @@
 #include "platform/textmode/ending_signals.h"
 
 #include <poll.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdint>
 #include <ctime>
 
 namespace platform::textmode {
 namespace {
 
 constexpr int kEndingSignals[] = {SIGTERM, SIGINT, SIGHUP, SIGQUIT};
-constexpr long kGraceNanoseconds = 1'000'000'000;
-constexpr long kGracePollNanoseconds = 5'000'000;
+constexpr int64_t kGraceNanoseconds = 1'000'000'000;
+constexpr int kGracePollMilliseconds = 5;
 
 // What a handler reads. Atomics of this size are lock-free, so a handler
 // may read them whatever the program was doing when the signal came.
@@ -29,23 +29,18 @@ sigset_t ending_signal_set() {
     return set;
 }
 
-long nanoseconds_now() {
+int64_t nanoseconds_now() {
     timespec now;
     clock_gettime(CLOCK_MONOTONIC, &now);
-    return now.tv_sec * 1'000'000'000L + now.tv_nsec;
+    return int64_t{now.tv_sec} * 1'000'000'000 + now.tv_nsec;
 }
 
-// Whether the leader has ended; a leader already reaped has too.
-bool leader_ended(pid_t leader) {
-    siginfo_t info = {};
-    if (waitid(P_PID, static_cast<id_t>(leader), &info, WEXITED | WNOHANG | WNOWAIT) != 0) return true;
-    return info.si_pid != 0;
-}
-
-// Whether nothing has the terminal's other side open any more.
-bool terminal_closed(int master) {
+// Whether nothing has the terminal's other side open any more: the leader
+// and everything it started have ended or let go of it. Waits up to
+// `wait_ms` for that.
+bool terminal_closed(int master, int wait_ms) {
     pollfd side = {master, 0, 0};
-    return master < 0 || (poll(&side, 1, 0) > 0 && (side.revents & POLLHUP) != 0);
+    return poll(&side, 1, wait_ms) > 0 && (side.revents & POLLHUP) != 0;
 }
 
 void end_by(int sig) {
@@ -87,9 +82,9 @@ void hang_up_group(pid_t leader, int master) {
     // The shell dies of SIGHUP at once, while the command it waits for may
     // still be saving its work; everything is done once the terminal has
     // no user left.
-    const long give_up = nanoseconds_now() + kGraceNanoseconds;
-    const timespec pause = {0, kGracePollNanoseconds};
-    while (!(leader_ended(leader) && terminal_closed(master)) && nanoseconds_now() < give_up) nanosleep(&pause, nullptr);
+    const int64_t give_up = nanoseconds_now() + kGraceNanoseconds;
+    bool closed = false;
+    while (!closed && nanoseconds_now() < give_up) closed = terminal_closed(master, kGracePollMilliseconds);
     // The unreaped leader holds the group's id, so no stranger can have it.
     kill(-leader, SIGKILL);
 }

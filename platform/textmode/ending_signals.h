@@ -18,8 +18,8 @@ void end_on_signals();
 
 // Hangs up a command's terminal: SIGHUP to the process group that `leader`
 // leads (and SIGCONT, as a stopped process takes its SIGHUP only once it
-// runs), a grace of at most a second for the leader to end and the
-// terminal (its master side `master`) to have no user left, then SIGKILL
+// runs), a grace of at most a second for the terminal (its master side
+// `master`) to have no user left, then SIGKILL
 // for whatever is left in the group. The leader stays unreaped. Only
 // async-signal-safe calls: the handlers use it as well.
 void hang_up_group(pid_t leader, int master);
