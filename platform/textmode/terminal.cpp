@@ -21,9 +21,12 @@ struct Terminal::State {
 
 namespace {
 
-// libvterm takes output in pieces of at most this: it decodes a run of
-// text into variable-length arrays on the stack.
-constexpr size_t kLongestPiece = 4096;
+// Output goes through the guard in pieces of at most this, so that what
+// reaches libvterm at once stays a few KiB: it decodes a run of text into
+// variable-length arrays on the stack. The guard may make a piece longer
+// (three bytes for a malformed one, a whole string at its end), never by
+// more than three times and a string.
+constexpr size_t kLongestPiece = 1024;
 
 void collect_reply(const char* bytes, size_t length, void* user) {
     static_cast<std::string*>(user)->append(bytes, length);
