@@ -2,10 +2,12 @@
 // and the rule setup.
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "source/mervo.h"
+#include "source/message_box.h"
 #include "source/number_input.h"
 #include "source/screen_text.h"
 
@@ -36,18 +38,11 @@ const char* why_not_run(int status) {
 }
 
 void report_not_run(const char* command, const char* why) {
-    changebox();
-    gotoxy(2, 4);
-    cprintf("Cannot run %s: %s - press a key", command, why);
-    wait_for_whole_key();
+    tell_and_wait(std::string("Cannot run ") + command + ": " + why + " - press a key");
     changebox();
 }
 
 }  // namespace
-
-void wait_for_whole_key() {
-    if (getch() == 0) getch();
-}
 
 int GraphInit() {
     int gdriver = DETECT, gmode = 0;

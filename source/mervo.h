@@ -43,9 +43,6 @@ void Box(int left, int top, int right, int bottom);
 void changebox();
 void fullrec();
 int GraphInit();
-// Waits for one key, both codes of a key without a byte of its own, so
-// none is left over for the next prompt.
-void wait_for_whole_key();
 void DOODLE();
 void OpenMessage();
 void Credits();

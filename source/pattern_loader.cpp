@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "source/life_formats.h"
+#include "source/message_line.h"
 #include "source/pattern_placement.h"
 
 namespace {
@@ -42,21 +43,13 @@ private:
 // start with; a file that starts with any other is the program's own.
 bool may_start_shared_format(int b) { return b == '!' || b == '#' || b == 'x' || b == ' ' || b == '\t'; }
 
-constexpr size_t kBoxColumns = 78;
-
-std::string shortened(std::string_view text, size_t room) {
-    if (text.size() <= room) return std::string(text);
-    return std::string(text.substr(0, room - 3)) + "...";
-}
-
 std::string refusal_message(std::string_view rule, const RuleRefused& refused) {
-    const std::string head = "Rule \"", tail = "\" refused: " + refused.reason + " - press a key";
-    return head + shortened(rule, kBoxColumns - head.size() - tail.size()) + tail;
+    return fitted_message("Rule \"", rule, "\" refused: " + refused.reason + " - press a key");
 }
 
 std::string error_message(const FormatError& error) {
-    return "RLE, line " + std::to_string(error.line) + " column " + std::to_string(error.column) + ": " + error.what +
-           " - press a key";
+    return fitted_message("RLE, line " + std::to_string(error.line) + " column " + std::to_string(error.column) + ": ",
+                          error.what, " - press a key");
 }
 
 // Reads a file of a shared format, already known by its start, from its text.

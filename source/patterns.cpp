@@ -5,33 +5,16 @@
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "source/mervo.h"
+#include "source/message_box.h"
+#include "source/message_line.h"
 #include "source/pattern_loader.h"
 #include "source/screen_text.h"
 #include "source/word_input.h"
 
 namespace {
 
-// The name as it fits into the message box beside the reason.
-std::string shortened(const std::string& name, size_t room) {
-    if (name.size() <= room) return name;
-    return name.substr(0, room - 3) + "...";
-}
-
-// A message in the box, and a key taken whole.
-void tell_and_wait(const std::string& message) {
-    changebox();
-    gotoxy(2, 4);
-    cprintf("%s", message.c_str());
-    wait_for_whole_key();
-}
-
 void report_unreadable(const std::string& name, int error) {
-    constexpr size_t kBoxColumns = 78;
-    const std::string reason = std::strerror(error);
-    const std::string tail = "\": " + reason + " - press a key";
-    const std::string head = "Cannot read \"";
-    const size_t room = kBoxColumns > head.size() + tail.size() + 4 ? kBoxColumns - head.size() - tail.size() : 4;
-    tell_and_wait(head + shortened(name, room) + tail);
+    tell_and_wait(fitted_message("Cannot read \"", name, std::string("\": ") + std::strerror(error) + " - press a key"));
 }
 
 }  // namespace

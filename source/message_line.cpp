@@ -1,0 +1,19 @@
+#include "source/message_line.h"
+
+namespace {
+
+constexpr size_t kBoxColumns = 78;
+constexpr size_t kShortestMiddle = 4;  // room for a character and "..."
+
+}  // namespace
+
+std::string fitted_message(std::string_view head, std::string_view middle, std::string_view tail) {
+    const size_t around = head.size() + tail.size();
+    const size_t room = kBoxColumns > around + kShortestMiddle ? kBoxColumns - around : kShortestMiddle;
+    std::string message(head);
+    if (middle.size() <= room)
+        message += middle;
+    else
+        message.append(middle.substr(0, room - 3)).append("...");
+    return message.append(tail);
+}
