@@ -37,9 +37,12 @@ std::vector<std::string_view> split(std::string_view text, char separator) {
 }
 
 // A bounded grid after the colon: only a plane (P, with or without its
-// size) matches the field, which has edges and does not wrap.
+// size) matches the field, which has edges and does not wrap; a torus,
+// Klein bottle, cross-surface or sphere (T, K, C, S) wraps.
 std::optional<RuleRefused> refusal_of_grid(std::string_view grid) {
-    if (grid.empty() || grid[0] != 'p') return RuleRefused{"the field does not wrap"};
+    if (grid.empty()) return not_bs();
+    if (std::string_view("tkcs").find(grid[0]) != std::string_view::npos) return RuleRefused{"the field does not wrap"};
+    if (grid[0] != 'p') return not_bs();
     for (char c : grid.substr(1))
         if (!std::isdigit(static_cast<unsigned char>(c)) && c != ',') return not_bs();
     return std::nullopt;
