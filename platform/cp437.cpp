@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/utf8.h"
+
 namespace platform {
 namespace {
 
@@ -83,19 +85,7 @@ uint32_t unicode_from_cp437(unsigned char c) { return kShown[c]; }
 
 std::string utf8_from_cp437(std::string_view text) {
     std::string utf8;
-    for (const unsigned char c : text) {
-        const uint32_t code = c < 0x80 ? c : unicode_from_cp437(c);
-        if (code < 0x80) {
-            utf8 += static_cast<char>(code);
-        } else if (code < 0x800) {
-            utf8 += static_cast<char>(0xC0 | code >> 6);
-            utf8 += static_cast<char>(0x80 | (code & 0x3F));
-        } else {
-            utf8 += static_cast<char>(0xE0 | code >> 12);
-            utf8 += static_cast<char>(0x80 | (code >> 6 & 0x3F));
-            utf8 += static_cast<char>(0x80 | (code & 0x3F));
-        }
-    }
+    for (const unsigned char c : text) utf8::append(utf8, c < 0x80 ? c : unicode_from_cp437(c));
     return utf8;
 }
 

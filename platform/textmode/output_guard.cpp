@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "platform/utf8.h"
+
 namespace platform::textmode {
 namespace {
 
@@ -14,15 +16,6 @@ constexpr std::string_view kStringTerminator = "\x1B\\";
 
 bool is_intermediate(unsigned char byte) { return byte >= 0x20 && byte <= 0x2F; }
 bool is_continuation(unsigned char byte) { return byte >= 0x80 && byte <= 0xBF; }
-
-// The length of a UTF-8 character from its first byte; 0 when no
-// well-formed character starts with it.
-size_t utf8_length(unsigned char lead) {
-    if (lead >= 0xC2 && lead <= 0xDF) return 2;
-    if (lead >= 0xE0 && lead <= 0xEF) return 3;
-    if (lead >= 0xF0 && lead <= 0xF4) return 4;
-    return 0;
-}
 
 // Whether `byte` may be the second byte after `lead`, which rules out
 // overlong forms, surrogates and code points past U+10FFFF.
@@ -52,13 +45,8 @@ bool takeable_dcs(std::string_view body) {
     return body == "m" || body == "r" || body == "s" || body == " q" || body == "\"q";
 }
 
-char32_t code_point(std::string_view character) {
-    const auto byte = [&](size_t i) { return static_cast<char32_t>(static_cast<unsigned char>(character[i])); };
-    const size_t length = character.size();
-    char32_t value = byte(0) & (length == 2 ? 0x1F : length == 3 ? 0x0F : 0x07);
-    for (size_t i = 1; i < length; ++i) value = value << 6 | (byte(i) & 0x3F);
-    return value;
-}
+// The code point of a character the guard has seen whole and well formed.
+char32_t code_point(std::string_view character) { return utf8::decode(character).code_point; }
 
 // Whether libvterm adds the character to the one before it. Its table of
 // such marks is older than the C library's, which holds them all.
@@ -103,7 +91,7 @@ void OutputGuard::ground(unsigned char byte, std::string& safe) {
         repeat_safe_ = true;
         combining_marks_ = 0;
     } else {
-        character_length_ = utf8_length(byte);
+        character_length_ = static_cast<size_t>(utf8::sequence_length(byte));
         if (character_length_ == 0) write_multibyte_character(kReplacementCharacter, safe);
         else character_ = static_cast<char>(byte);
     }
