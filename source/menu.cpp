@@ -1,5 +1,6 @@
 // Start-up into graphics, the one-key command menu with its passes prompt,
 // and the rule setup.
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -98,8 +99,7 @@ int LiFe::DECIDE() {
 }
 
 void LiFe::SETUP() {
-    int16_t* const conditions[18] = {&l1, &l2, &l3, &l4, &l5, &l6, &l7, &l8, &l9,
-                                     &d1, &d2, &d3, &d4, &d5, &d6, &d7, &d8, &d9};
+    const std::array<int16_t*, 18> conditions = condition_fields();
     for (int step = 0; step < 18; ++step) {
         changebox();
         gotoxy(2, 4);

@@ -1,11 +1,13 @@
 #pragma once
 // The Life simulation program: the world with its rule and its commands,
 // and the free routines that draw the fixed parts of the screen.
+#include <array>
 #include <cstdint>
 
 constexpr int kGridSize = 100;
 
 struct BirthSurvival;
+struct Conditions;
 
 class LiFe {
 public:
@@ -22,6 +24,8 @@ public:
     void SETUP();       // reads the eighteen rule conditions
     void set_rule(const BirthSurvival& rule);  // sets the eighteen conditions to a B/S rule
     void show_rule() const;                    // names the rule in force in the window's title
+    std::array<int16_t*, 18> condition_fields();  // l1 to l9, then d1 to d9, as S)etup asks for them
+    Conditions conditions() const;                 // their values
     int TEST_TUBE();    // computes the next generation into critters; 1 if any cell lives
 
     // Every field starts at zero, as the storage of the global does; the

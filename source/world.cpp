@@ -4,6 +4,7 @@
 
 #include "platform/vector_variants.h"
 #include "source/mervo.h"
+#include "source/rule_notation.h"
 
 namespace {
 
@@ -18,12 +19,12 @@ struct NextStateTable {
     uint32_t differs = 0;
 };
 
-NextStateTable table_of(const int16_t (&live)[9], const int16_t (&dead)[9]) {
+NextStateTable table_of(const Conditions& conditions) {
     uint32_t when_live = 0, when_dead = 0;
     for (int sum = 0; sum <= 9; ++sum)
         for (int i = 0; i < 9; ++i) {
-            if (live[i] == sum) when_live |= 1u << sum;
-            if (dead[i] == sum) when_dead |= 1u << sum;
+            if (conditions.live[i] == sum) when_live |= 1u << sum;
+            if (conditions.dead[i] == sum) when_dead |= 1u << sum;
         }
     return {when_dead, when_live ^ when_dead};
 }
@@ -83,9 +84,7 @@ int LiFe::get_passes() { return PASSES; }
 // compiler keeps in registers; the world's row and col cursors mean nothing
 // between operations, so nothing is lost.
 int LiFe::TEST_TUBE() {
-    const int16_t live[9] = {l1, l2, l3, l4, l5, l6, l7, l8, l9};
-    const int16_t dead[9] = {d1, d2, d3, d4, d5, d6, d7, d8, d9};
-    return step_interior(incubator, critters, table_of(live, dead)) != 0;
+    return step_interior(incubator, critters, table_of(conditions())) != 0;
 }
 
 int LiFe::IMPREGNATE() {
