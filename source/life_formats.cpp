@@ -144,6 +144,8 @@ private:
 
 }  // namespace
 
+bool may_start_shared_format(int b) { return b == '!' || b == '#' || b == 'x' || b == ' ' || b == '\t'; }
+
 PatternFormat format_of(std::string_view text) {
     Lines lines(text);
     std::string_view line;

@@ -14,6 +14,11 @@ enum class PatternFormat { kOwn, kRle, kPlaintext };
 
 PatternFormat format_of(std::string_view text);
 
+// Whether a file's first byte (past carriage returns) may start RLE (a `#`
+// line or the header) or plaintext; a file that starts with any other is
+// the program's own.
+bool may_start_shared_format(int first_byte);
+
 // Live cells side by side in one row, in the pattern's own coordinates
 // (row 0, column 0 at the top left of what the file describes).
 struct LiveRun {

@@ -39,10 +39,6 @@ private:
     size_t taken_ = 0;
 };
 
-// The first bytes that RLE (a `#` line or the header) and plaintext can
-// start with; a file that starts with any other is the program's own.
-bool may_start_shared_format(int b) { return b == '!' || b == '#' || b == 'x' || b == ' ' || b == '\t'; }
-
 std::string refusal_message(std::string_view rule, const RuleRefused& refused) {
     return fitted_message("Rule \"", rule, "\" refused: " + refused.reason + " - press a key");
 }

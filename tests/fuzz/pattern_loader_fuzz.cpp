@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "source/life_formats.h"
 #include "source/pattern_loader.h"
 #include "tests/fuzz/fuzz_check.h"
 
@@ -61,14 +62,12 @@ bool contains_row_end(const uint8_t* data, size_t size) {
     return false;
 }
 
-// The first bytes that may begin RLE or plaintext; a file that begins
-// otherwise is taken byte by byte as the own format alone takes it.
-bool may_start_shared_format(const uint8_t* data, size_t size) {
+// Whether the data may begin RLE or plaintext; data that begins otherwise
+// is taken byte by byte as the own format alone takes it.
+bool may_be_shared_format(const uint8_t* data, size_t size) {
     size_t i = 0;
     while (i < size && data[i] == kCarriageReturn) ++i;
-    if (i == size || data[i] == kCtrlZ) return false;
-    const uint8_t b = data[i];
-    return b == '!' || b == '#' || b == 'x' || b == ' ' || b == '\t';
+    return i < size && data[i] != kCtrlZ && may_start_shared_format(data[i]);
 }
 
 std::unique_ptr<GridBox> sentinel_grid() {
@@ -86,7 +85,7 @@ void check_own_format(const uint8_t* data, size_t size, const ByteSource& source
         for (int c = 0; c < kGridSize; ++c)
             fuzz_check(grid.cells[r][c] == alone->cells[r][c], "the own format reads exactly as load_pattern reads it");
 
-    if (may_start_shared_format(data, size)) return;
+    if (may_be_shared_format(data, size)) return;
     fuzz_check(source.delivered() <= kMostDelivered, "at most 7,800 delivered bytes are taken");
     // Without a row end, every position takes one delivered byte, so the
     // loader stops only at the end of the data or with all 7,800 taken.
