@@ -16,11 +16,15 @@ uint8_t* cell_origin(uint8_t* pixels, int row, int col) {
 
 }  // namespace
 
-void draw_console_cell(uint8_t* pixels, int row, int col, ConsoleCell cell) {
+void draw_glyph(uint8_t* pixels, int x, int y, ConsoleCell cell) {
     const uint8_t* glyph = glyph8x16(cell.ch);
-    uint8_t* line = cell_origin(pixels, row, col);
-    for (int y = 0; y < kConsoleCellHeight; ++y, line += kScreenWidth)
-        for (int x = 0; x < kConsoleCellWidth; ++x) line[x] = (glyph[y] & (0x80 >> x)) ? cell.fg : cell.bg;
+    uint8_t* line = pixels + static_cast<size_t>(y) * kScreenWidth + x;
+    for (int dy = 0; dy < kConsoleCellHeight; ++dy, line += kScreenWidth)
+        for (int dx = 0; dx < kConsoleCellWidth; ++dx) line[dx] = (glyph[dy] & (0x80 >> dx)) ? cell.fg : cell.bg;
+}
+
+void draw_console_cell(uint8_t* pixels, int row, int col, ConsoleCell cell) {
+    draw_glyph(pixels, col * kConsoleCellWidth, kConsoleTop + row * kConsoleCellHeight, cell);
 }
 
 void draw_console_cursor(uint8_t* pixels, int row, int col, uint8_t colour) {

@@ -23,6 +23,8 @@ struct ConsoleCell {
 // `pixels` is 640 × 480 colour indices, row by row. Rows and columns
 // count from 0.
 void draw_console_cell(uint8_t* pixels, int row, int col, ConsoleCell cell);
+// A character's 8 × 16 cell anywhere on the screen, its top left at (x, y).
+void draw_glyph(uint8_t* pixels, int x, int y, ConsoleCell cell);
 // The underline cursor blinks: lit for this long, then dark for as long.
 constexpr std::chrono::milliseconds kCursorBlink{250};
 

@@ -7,15 +7,15 @@
 
 #include "platform/backend.h"
 #include "platform/console.h"
+#include "platform/console_cells.h"
 #include "platform/console_internal.h"
-#include "platform/font.h"
 #include "platform/screen.h"
 
 namespace platform {
 namespace {
 
-constexpr int kCellWidth = 8;
-constexpr int kCellHeight = 16;
+constexpr int kCellWidth = kConsoleCellWidth;
+constexpr int kCellHeight = kConsoleCellHeight;
 constexpr uint8_t kTextColor = 15;
 
 TextCursor cursor{1, 1};
@@ -38,12 +38,7 @@ void next_row() {
 }
 
 void paint_cell(unsigned char c, int col, int row) {
-    const uint8_t* glyph = glyph8x16(c);
-    const int x0 = (col - 1) * kCellWidth, y0 = (row - 1) * kCellHeight;
-    for (int y = 0; y < kCellHeight; ++y) {
-        uint8_t* dst = &screen.pixel[y0 + y][x0];
-        for (int x = 0; x < kCellWidth; ++x) dst[x] = (glyph[y] & (0x80 >> x)) ? kTextColor : 0;
-    }
+    draw_glyph(&screen.pixel[0][0], (col - 1) * kCellWidth, (row - 1) * kCellHeight, {c, kTextColor, 0});
 }
 
 }  // namespace
