@@ -14,8 +14,6 @@ namespace {
 
 using test_cases::PrintTo;
 
-constexpr int kScriptUsedUp = 3;
-
 // The console's text row `row` (from 1) of a shot: 80 × 25 cells of 8 × 16
 // pixels, centred on the 480 lines of the screen.
 std::string console_row(const platform::IndexedPicture& shot, int row) {

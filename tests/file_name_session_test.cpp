@@ -1,7 +1,6 @@
 // F)ile's names as a user types them: long paths, the key after a file that
 // cannot be read, and the sample patterns of an installed program.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -15,8 +14,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr int kScriptUsedUp = 3;
 
 // A glider, each line ended by 2, and the cells it sets.
 const std::string kGlider = "2\n00102\n00012\n01112\n";
@@ -65,14 +62,7 @@ protected:
     }
 
     Session run(const std::string& script) const {
-        Session session;
-        session.dir = root_ / "work";
-        std::ofstream(session.dir / "keys.script", std::ios::binary) << script;
-        const std::string command =
-            "cd '" + session.dir.string() + "' && '" + (root_ / "bin" / "mervo-scripted").string() + "' keys.script . </dev/null";
-        const int raw = std::system(command.c_str());
-        session.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        return session;
+        return run_session(script, {}, "", {root_ / "bin" / "mervo-scripted", root_ / "work"});
     }
 
     fs::path root_;

@@ -6,55 +6,32 @@
 #include <vector>
 
 #include "source/pattern_loader.h"
+#include "tests/support/pattern_bytes.h"
 
 namespace {
 
-using Cells = std::vector<std::pair<int, int>>;
-
-struct Loaded {
-    Cells live;
-    size_t taken;
-};
-
-// Loads `bytes` into a grid whose every cell holds `before`.
-Loaded load(const std::string& bytes, int16_t before = 0) {
-    size_t next = 0;
-    static Grid grid;
-    for (auto& row : grid)
-        for (auto& cell : row) cell = before;
-    const size_t taken = load_pattern(
-        [&] { return next < bytes.size() ? static_cast<unsigned char>(bytes[next++]) : kEndOfData; }, grid);
-    Loaded result{{}, taken};
-    for (int r = 0; r < kGridSize; ++r)
-        for (int c = 0; c < kGridSize; ++c) {
-            EXPECT_TRUE(grid[r][c] == 0 || grid[r][c] == 1);
-            if (grid[r][c]) result.live.emplace_back(r, c);
-        }
-    return result;
-}
-
-Cells row_of_ones(int row, int from, int to) {
-    Cells cells;
+CellList row_of_ones(int row, int from, int to) {
+    CellList cells;
     for (int c = from; c <= to; ++c) cells.emplace_back(row, c);
     return cells;
 }
 
 TEST(PatternLoader, WorkedExampleGivesTheSameGridWithCrLfAndLf) {
-    const Cells expected = {{0, 0}, {0, 2}, {1, 2}, {1, 3}, {2, 1}, {2, 2}, {2, 3}};
-    EXPECT_EQ(load("1012\r\n0112\r\n111\r\n").live, expected);
-    EXPECT_EQ(load("1012\n0112\n111\n").live, expected);
+    const CellList expected = {{0, 0}, {0, 2}, {1, 2}, {1, 3}, {2, 1}, {2, 2}, {2, 3}};
+    EXPECT_EQ(load_bytes("1012\r\n0112\r\n111\r\n").live, expected);
+    EXPECT_EQ(load_bytes("1012\n0112\n111\n").live, expected);
 }
 
 TEST(PatternLoader, ByteRules) {
     struct Case {
         const char* name;
         std::string bytes;
-        Cells live;
+        CellList live;
     };
-    Cells spill = row_of_ones(0, 0, 77);
+    CellList spill = row_of_ones(0, 0, 77);
     for (auto cell : row_of_ones(1, 0, 21)) spill.push_back(cell);
     spill.emplace_back(1, 23);  // after the line break at position 22
-    Cells full_rows = row_of_ones(0, 0, 76);
+    CellList full_rows = row_of_ones(0, 0, 76);
     for (auto cell : row_of_ones(1, 0, 76)) full_rows.push_back(cell);
     const Case cases[] = {
         {"a lone CR uses no position", "1\r1", {{0, 0}, {0, 1}}},
@@ -67,28 +44,28 @@ TEST(PatternLoader, ByteRules) {
         {"0 clears nothing that was not set", "0101", {{0, 1}, {0, 3}}},
         {"an empty file sets nothing", "", {}},
     };
-    for (const Case& c : cases) EXPECT_EQ(load(c.bytes).live, c.live) << c.name;
+    for (const Case& c : cases) EXPECT_EQ(load_bytes(c.bytes).live, c.live) << c.name;
 }
 
 TEST(PatternLoader, ZeroWritesADeadCellAndOtherBytesLeaveWhatWasThere) {
     // Over a grid full of live cells, the live ones are those the bytes did
     // not make dead.
-    Cells expected;
+    CellList expected;
     for (int r = 0; r < kGridSize; ++r)
         for (int c = 0; c < kGridSize; ++c)
             if (!(r == 0 && (c == 0 || c == 2 || c == 5)) && !(r == 1 && c == 1)) expected.emplace_back(r, c);
-    EXPECT_EQ(load("0101x02\n0", 1).live, expected);
+    EXPECT_EQ(load_bytes("0101x02\n0", 1).live, expected);
 }
 
 TEST(PatternLoader, ReadsNoMoreThanOneHundredRows) {
     std::string bytes;
     for (int r = 0; r < 120; ++r) bytes += "12\n";  // row r >= 1 holds its 1 at column 1
-    const Loaded loaded = load(bytes);
+    const BytesLoaded loaded = load_bytes(bytes);
     EXPECT_EQ(loaded.live.size(), 100u);
     EXPECT_EQ(loaded.live.back(), std::make_pair(99, 1));
     EXPECT_EQ(loaded.taken, 100u * 3 - 1);  // the last row ends at its 2; its line break stays unread
 
-    const Loaded endless = load(std::string(20000, '1'));
+    const BytesLoaded endless = load_bytes(std::string(20000, '1'));
     EXPECT_EQ(endless.taken, 7800u);
     EXPECT_EQ(endless.live.size(), 7800u);
     EXPECT_EQ(endless.live.back(), std::make_pair(99, 77));

@@ -3,7 +3,6 @@
 // spaceship moves or in place as an oscillator stays.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <memory>
 #include <set>
 #include <string>
@@ -12,16 +11,14 @@
 #include "source/mervo.h"
 #include "source/pattern_loader.h"
 #include "tests/support/field_cells.h"
+#include "tests/support/pattern_bytes.h"
 
 namespace {
 
 std::unique_ptr<LiFe> world_from(const std::string& file) {
     auto world = std::make_unique<LiFe>();
-    FILE* in = std::fopen((std::string(MERVO_PATTERN_DIR) + "/" + file).c_str(), "rb");
-    EXPECT_NE(in, nullptr) << file;
-    if (!in) return world;
-    load_pattern([in] { const int c = std::fgetc(in); return c == EOF ? kEndOfData : c; }, world->critters);
-    std::fclose(in);
+    const std::string bytes = sample_pattern(file);
+    load_pattern(byte_source(bytes), world->critters);
     return world;
 }
 

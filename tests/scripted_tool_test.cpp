@@ -21,7 +21,7 @@ namespace {
 using test_cases::PrintTo;
 namespace fs = std::filesystem;
 
-constexpr int kError = 2, kScriptUsedUp = 3;
+constexpr int kError = 2;
 
 std::string read_file(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);

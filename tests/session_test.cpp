@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int kScriptUsedUp = 3;
-
 // Past the title panel, at the menu.
 const std::string kToMenu = "x";
 

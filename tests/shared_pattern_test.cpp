@@ -7,49 +7,12 @@
 #include <vector>
 
 #include "source/pattern_loader.h"
+#include "tests/support/pattern_bytes.h"
 
 namespace {
 
-using Cells = std::vector<std::pair<int, int>>;
-
-struct Read {
-    PatternRead read;
-    Cells live;
-};
-
-// Reads `bytes` as F)ile does into an empty grid.
-Read read(const std::string& bytes) {
-    size_t next = 0;
-    static Grid grid;
-    for (auto& row : grid)
-        for (auto& cell : row) cell = 0;
-    Read result;
-    result.read = read_pattern(
-        [&] { return next < bytes.size() ? static_cast<unsigned char>(bytes[next++]) : kEndOfData; }, grid);
-    for (int r = 0; r < kGridSize; ++r)
-        for (int c = 0; c < kGridSize; ++c) {
-            EXPECT_TRUE(grid[r][c] == 0 || grid[r][c] == 1);
-            if (grid[r][c]) result.live.emplace_back(r, c);
-        }
-    return result;
-}
-
-Cells own_format_cells(const std::string& bytes) {
-    size_t next = 0;
-    static Grid grid;
-    for (auto& row : grid)
-        for (auto& cell : row) cell = 0;
-    load_pattern([&] { return next < bytes.size() ? static_cast<unsigned char>(bytes[next++]) : kEndOfData; },
-                 grid);
-    Cells live;
-    for (int r = 0; r < kGridSize; ++r)
-        for (int c = 0; c < kGridSize; ++c)
-            if (grid[r][c]) live.emplace_back(r, c);
-    return live;
-}
-
 // A glider, 3 × 3, goes with its top left at row 48, column 44.
-const Cells kCentredGlider = {{48, 45}, {49, 46}, {50, 44}, {50, 45}, {50, 46}};
+const CellList kCentredGlider = {{48, 45}, {49, 46}, {50, 44}, {50, 45}, {50, 46}};
 
 TEST(SharedPatterns, FormatIsKnownByItsStart) {
     struct Case {
@@ -78,7 +41,7 @@ TEST(SharedPatterns, FormatIsKnownByItsStart) {
         {"rows first, the ! line later", ".O.\n!c\n", PatternFormat::kOwn},
         {"the program's own format", "1012\n0112\n111\n", PatternFormat::kOwn},
     };
-    for (const Case& c : cases) EXPECT_EQ(read(c.text).read.format, c.format) << c.name;
+    for (const Case& c : cases) EXPECT_EQ(read_bytes(c.text).read.format, c.format) << c.name;
 }
 
 TEST(SharedPatterns, TheProgramsOwnFormatReadsAsBefore) {
@@ -96,23 +59,23 @@ TEST(SharedPatterns, TheProgramsOwnFormatReadsAsBefore) {
         std::string("#").append(2 << 20, '1'),
     };
     for (const std::string& text : texts) {
-        const Read r = read(text);
+        const BytesRead r = read_bytes(text);
         EXPECT_EQ(r.read.format, PatternFormat::kOwn) << text.substr(0, 20);
-        EXPECT_EQ(r.live, own_format_cells(text)) << text.substr(0, 20);
+        EXPECT_EQ(r.live, load_bytes(text).live) << text.substr(0, 20);
         EXPECT_TRUE(r.read.problem.empty());
         EXPECT_FALSE(r.read.rule);
     }
     // Those that cannot be a shared format are taken byte by byte, as far
     // as the program's own reading goes.
-    EXPECT_EQ(read(std::string(20000, '1')).read.taken, 7800u);
-    EXPECT_EQ(read("12\n").read.taken, 4u);
+    EXPECT_EQ(read_bytes(std::string(20000, '1')).read.taken, 7800u);
+    EXPECT_EQ(read_bytes("12\n").read.taken, 4u);
 }
 
 TEST(SharedPatterns, RleRunsAndRows) {
     struct Case {
         const char* name;
         std::string body;
-        Cells live;
+        CellList live;
     };
     const Case cases[] = {
         {"a glider", "bo$2bo$3o!", kCentredGlider},
@@ -130,7 +93,7 @@ TEST(SharedPatterns, RleRunsAndRows) {
     };
     for (const Case& c : cases) {
         // The header's size is not what places the pattern: its cells are.
-        const Read r = read("#N test\nx = 50, y = 50\n" + c.body);
+        const BytesRead r = read_bytes("#N test\nx = 50, y = 50\n" + c.body);
         EXPECT_EQ(r.read.format, PatternFormat::kRle) << c.name;
         EXPECT_EQ(r.read.problem, "") << c.name;
         EXPECT_EQ(r.live, c.live) << c.name;
@@ -138,9 +101,9 @@ TEST(SharedPatterns, RleRunsAndRows) {
 }
 
 TEST(SharedPatterns, PlaintextRows) {
-    EXPECT_EQ(read("!Name: Glider\n!\n.O.\n..O\nOOO\n").live, kCentredGlider);
-    EXPECT_EQ(read("!c\r\n.*\r\n\r\n!between\r\n*.*\r\n").live, (Cells{{48, 45}, {50, 44}, {50, 46}}));
-    EXPECT_EQ(read("!no rows").live, Cells{});
+    EXPECT_EQ(read_bytes("!Name: Glider\n!\n.O.\n..O\nOOO\n").live, kCentredGlider);
+    EXPECT_EQ(read_bytes("!c\r\n.*\r\n\r\n!between\r\n*.*\r\n").live, (CellList{{48, 45}, {50, 44}, {50, 46}}));
+    EXPECT_EQ(read_bytes("!no rows").live, CellList{});
 }
 
 // A plaintext rectangle of live cells, `height` rows of `width`.
@@ -168,7 +131,7 @@ TEST(SharedPatterns, PlacedInTheMiddleOfTheShownFieldAndCutToTheInterior) {
         {120, 130, {1, 1}, {98, 98}, true},
     };
     for (const Case& c : cases) {
-        const Read r = read(rectangle(c.height, c.width));
+        const BytesRead r = read_bytes(rectangle(c.height, c.width));
         ASSERT_FALSE(r.live.empty());
         EXPECT_EQ(r.live.front(), c.top_left) << c.height << " x " << c.width;
         EXPECT_EQ(r.live.back(), c.bottom_right) << c.height << " x " << c.width;
@@ -185,16 +148,16 @@ TEST(SharedPatterns, ACutKeepsTheMiddleAndNeverWritesTheBorder) {
     std::string tall = "!tall\nOOO\n";
     for (int r = 1; r <= 98; ++r) tall += ".O\n";
     tall += "OOO\n";
-    Cells column;
+    CellList column;
     for (int r = 1; r <= 98; ++r) column.emplace_back(r, 45);
-    const Read t = read(tall);
+    const BytesRead t = read_bytes(tall);
     EXPECT_EQ(t.live, column);
     EXPECT_TRUE(t.read.cut);
 
     // 200 columns in one row: column c goes to c - 50, so 51 and 148 are the
     // interior's first and last; 50 and 149 would be the border.
-    const Read w = read("x = 200, y = 1\no49b2o96b2o49bo!");
-    EXPECT_EQ(w.live, (Cells{{49, 1}, {49, 98}}));
+    const BytesRead w = read_bytes("x = 200, y = 1\no49b2o96b2o49bo!");
+    EXPECT_EQ(w.live, (CellList{{49, 1}, {49, 98}}));
     EXPECT_TRUE(w.read.cut);
 }
 
@@ -216,7 +179,7 @@ TEST(SharedPatterns, MalformedRleSaysWhereAndLoadsNothing) {
         {"x = 1, y = 1\n1234567890o!", "RLE, line 2 column 10: a count of more than nine digits - press a key"},
     };
     for (const Case& c : cases) {
-        const Read r = read(c.text);
+        const BytesRead r = read_bytes(c.text);
         EXPECT_EQ(r.read.problem, c.problem) << c.text;
         EXPECT_TRUE(r.live.empty()) << c.text;
         EXPECT_FALSE(r.read.rule) << c.text;
@@ -224,17 +187,17 @@ TEST(SharedPatterns, MalformedRleSaysWhereAndLoadsNothing) {
 }
 
 TEST(SharedPatterns, RleRuleIsTakenOrTheFileRefused) {
-    const Read life = read("x = 3, y = 3, rule = B3/S23\nbo$2bo$3o!");
+    const BytesRead life = read_bytes("x = 3, y = 3, rule = B3/S23\nbo$2bo$3o!");
     ASSERT_TRUE(life.read.rule);
     EXPECT_EQ(bs_name(*life.read.rule), "B3/S23");
     EXPECT_EQ(life.live, kCentredGlider);
 
-    const Read older = read("x = 1, y = 1, rule = 23/36\no!");
+    const BytesRead older = read_bytes("x = 1, y = 1, rule = 23/36\no!");
     ASSERT_TRUE(older.read.rule);
     EXPECT_EQ(bs_name(*older.read.rule), "B36/S23");
 
-    EXPECT_FALSE(read("x = 3, y = 3\nbo$2bo$3o!").read.rule);
-    EXPECT_FALSE(read("!c\nO\n").read.rule);
+    EXPECT_FALSE(read_bytes("x = 3, y = 3\nbo$2bo$3o!").read.rule);
+    EXPECT_FALSE(read_bytes("!c\nO\n").read.rule);
 
     struct Case {
         std::string rule;
@@ -249,7 +212,7 @@ TEST(SharedPatterns, RleRuleIsTakenOrTheFileRefused) {
          "Rule \"B3/S23/B3/S23/B3/...\" refused: it has more than two states - press a key"},
     };
     for (const Case& c : refused) {
-        const Read r = read("x = 1, y = 1, rule = " + c.rule + "\no!");
+        const BytesRead r = read_bytes("x = 1, y = 1, rule = " + c.rule + "\no!");
         EXPECT_EQ(r.read.problem, c.problem) << c.rule;
         EXPECT_TRUE(r.live.empty()) << c.rule;
         EXPECT_FALSE(r.read.rule) << c.rule;
@@ -262,14 +225,14 @@ TEST(SharedPatterns, ReadsAtMostOneMebibyte) {
     std::string full = "!c\n";
     full += std::string(kMost - full.size() - 2, '.') + "O\n";
     ASSERT_EQ(full.size(), kMost);
-    const Read whole = read(full);
+    const BytesRead whole = read_bytes(full);
     EXPECT_EQ(whole.read.problem, "");
     EXPECT_EQ(whole.live.size(), 1u);
 
     // One byte more, or carriage returns that a line end would drop: the
     // file is refused after one byte past the most.
     for (const std::string& text : {full + "\n", "!c\n" + std::string(2 * kMost, '\r')}) {
-        const Read r = read(text);
+        const BytesRead r = read_bytes(text);
         EXPECT_EQ(r.read.format, PatternFormat::kPlaintext);
         EXPECT_EQ(r.read.problem, "Pattern file larger than 1 MiB - press a key");
         EXPECT_EQ(r.read.taken, kMost + 1);

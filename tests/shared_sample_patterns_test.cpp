@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <map>
 #include <memory>
 #include <optional>
@@ -16,6 +15,7 @@
 #include "source/pattern_loader.h"
 #include "source/rule_notation.h"
 #include "tests/support/field_cells.h"
+#include "tests/support/pattern_bytes.h"
 
 namespace {
 
@@ -45,16 +45,8 @@ struct Loaded {
 
 Loaded load(const std::string& file) {
     Loaded loaded;
-    FILE* in = std::fopen((std::string(MERVO_PATTERN_DIR) + "/" + file).c_str(), "rb");
-    EXPECT_NE(in, nullptr) << file;
-    if (!in) return loaded;
-    const PatternRead read = read_pattern(
-        [in] {
-            const int c = std::fgetc(in);
-            return c == EOF ? kEndOfData : c;
-        },
-        loaded.world->critters);
-    std::fclose(in);
+    const std::string bytes = sample_pattern(file);
+    const PatternRead read = read_pattern(byte_source(bytes), loaded.world->critters);
     EXPECT_EQ(read.problem, "") << file;
     EXPECT_FALSE(read.cut) << file;
     loaded.rule = read.rule;

@@ -10,10 +10,9 @@
 #include <vector>
 
 #include "source/mervo.h"
+#include "tests/support/cell_list.h"
 
 namespace {
-
-using Cells = std::vector<std::pair<int, int>>;  // (row, col) of live cells
 
 std::array<int16_t*, 9> live_conditions(LiFe& w) { return {&w.l1, &w.l2, &w.l3, &w.l4, &w.l5, &w.l6, &w.l7, &w.l8, &w.l9}; }
 std::array<int16_t*, 9> dead_conditions(LiFe& w) { return {&w.d1, &w.d2, &w.d3, &w.d4, &w.d5, &w.d6, &w.d7, &w.d8, &w.d9}; }
@@ -23,15 +22,15 @@ void set_all(const std::array<int16_t*, 9>& conditions, int16_t value) {
 }
 
 // A world seeded with `cells` and committed, ready to step.
-std::unique_ptr<LiFe> committed_world(const Cells& cells) {
+std::unique_ptr<LiFe> committed_world(const CellList& cells) {
     auto w = std::make_unique<LiFe>();
     for (auto [r, c] : cells) w->critters[r][c] = 1;
     w->IMPREGNATE();
     return w;
 }
 
-Cells live_interior(const LiFe& w) {
-    Cells cells;
+CellList live_interior(const LiFe& w) {
+    CellList cells;
     for (int r = 1; r <= 98; ++r)
         for (int c = 1; c <= 98; ++c)
             if (w.critters[r][c] == 1) cells.emplace_back(r, c);
@@ -72,10 +71,10 @@ TEST(World, InitClearsGridsAndGenerationButKeepsPassesAndRule) {
 
 struct StepCase {
     const char* name;
-    Cells seed;
+    CellList seed;
     void (*rule)(LiFe&);  // changes to the default rule, or nullptr
     int step_result;
-    Cells next;
+    CellList next;
 };
 
 void all_live_conditions_zero(LiFe& w) { set_all(live_conditions(w), 0); }

@@ -8,7 +8,7 @@ struct GenerationsSeen {
     int seen;                // different generation numbers read off the frames
     int drawn;               // generations the run drew
     // The run's last generation, whose number the run's end clears at once,
-    // counted by the frame it ends with: that shows its cells.
+    // counted by the frame it ends with, which shows its cells.
     bool last_by_its_cells;
     int frames_box_cleared;  // frames caught between two status lines, the box cleared
     int frames_unread;       // frames that came and went before they could be read

@@ -3,17 +3,21 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "bench/pace/message_box.h"
 #include "bench/pace/run_watch.h"
 #include "bench/pace/screen_checks.h"
 #include "bench/pace/window_frames.h"
+#include "tests/support/random_run.h"
 #include "tests/window/child_process.h"
+#include "tests/window/picture_difference.h"
 #include "tests/window/process_info.h"
 #include "tests/window/test_window.h"
 #include "tests/window/xvfb_server.h"
@@ -41,6 +45,18 @@ double seconds(Clock::duration span) { return std::chrono::duration<double>(span
 // processor.
 double cpu_percent(long ticks, double span_seconds) { return 100.0 * ticks / sysconf(_SC_CLK_TCK) / span_seconds; }
 
+// Whether `screen` shows the field that R)andom's run ends with: the soup
+// drawn from the seed start-up took, the clock's second at some time from
+// `earliest` to `latest`, after all the run's passes.
+bool shows_last_generation(const RgbImage& screen, const std::vector<uint32_t>& palette, std::time_t earliest,
+                           std::time_t latest) {
+    const platform::IndexedPicture shown = picture_in(screen, {}, palette);
+    for (std::time_t second = earliest; second <= latest; ++second)
+        if (cells_difference(shown, *random_run(static_cast<uint16_t>(second & 0xFFFF), kPasses)).empty())
+            return true;
+    return false;
+}
+
 class PaceSession {
 public:
     explicit PaceSession(const ReferencePictures& references) : references_(references) {}
@@ -66,6 +82,7 @@ private:
         frames_ = std::make_unique<WindowFrames>(server_->display());
         if (const std::string trouble = frames_->trouble(); !trouble.empty()) return stop(trouble);
         const auto started = Clock::now();
+        seeded_from_ = std::time(nullptr);
         program_ = std::make_unique<ChildProcess>(
             ChildOptions{.argv = {MERVO_WINDOWED}, .environment = {{"DISPLAY", server_->display()}}});
         if (!frames_->find_window("Life Simulation Program", started + kPatience))
@@ -83,6 +100,8 @@ private:
     bool intro() {
         const auto panel = first_frame_with(references_.title_panel, kTitlePanel);
         if (!panel) return stop("the title panel did not show");
+        // The intro takes its seed as it starts, before the panel.
+        seeded_by_ = std::time(nullptr);
         figures_.intro_seconds = seconds(*panel - first_frame_);
         return true;
     }
@@ -140,7 +159,10 @@ private:
         figures_.generations_per_second = drawn / took;
         figures_.frames_per_second = seen.frames / took;
         figures_.running_cpu_percent = cpu_percent(cpu_ticks(program_->pid()) - ticks_before, took);
-        const bool last_by_its_cells = !seen.generations.contains(drawn - 1);
+        // The window still shows the run's last frame: the run went quiet.
+        const bool last_by_its_cells = !seen.generations.contains(drawn - 1) &&
+                                       shows_last_generation(frames_->read(kWholeScreen),
+                                                             references_.main_screen.palette, seeded_from_, seeded_by_);
         figures_.generations_seen =
             GenerationsSeen{.seen = static_cast<int>(seen.generations.size()) + (last_by_its_cells ? 1 : 0),
                             .drawn = drawn,
@@ -172,6 +194,8 @@ private:
     std::unique_ptr<WindowFrames> frames_;
     std::optional<TestWindow> window_;
     Clock::time_point first_frame_;
+    // The clock's seconds between which the program took its random seed.
+    std::time_t seeded_from_ = 0, seeded_by_ = 0;
 };
 
 }  // namespace

@@ -26,7 +26,7 @@ void print_pace_table(const PaceFigures& figures, const std::string& heading, in
     std::fprintf(out, "mervo pace, in a window on Xvfb, %s\n", heading.c_str());
     print_row(out, "start to first frame", figures.start_to_first_frame_seconds, "%.2f s", "");
     print_row(out, "intro animation", figures.intro_seconds, "%.2f s", "(aim about 2 s)");
-    print_row(out, "generations shown per second", figures.generations_per_second, "%.1f", "(aim 50 to 60)");
+    print_row(out, "generations shown per second", figures.generations_per_second, "%.1f", "(aim 55 to 60)");
     print_row(out, "frames shown per second", figures.frames_per_second, "%.1f", "(during the run)");
     std::fprintf(out, "  %-30s", "generations seen on screen");
     if (const auto& seen = figures.generations_seen) {

@@ -14,20 +14,16 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "web"))
 import pictures  # noqa: E402
-from page_driver import Page, Site  # noqa: E402
+from page_driver import CLASSIC_RULE_KEYS, Page, Site, same_as  # noqa: E402
 
 MAIN_SCREEN = pictures.read_png(os.path.join(os.path.dirname(os.path.abspath(__file__)),
                                              "..", "..", "tests", "reference", "main-screen.png"))
 
 
-def same_as(expected):
-    return lambda screen: expected.difference(screen)
-
-CLASSIC = "S3 4 3 3 3 3 3 3 3 3 3 3 3 3 3 3 3 3{Enter}"
 # The pulsar under the classic rule turns over every generation and never
 # dies out, so a run takes all its passes.
-PULSAR_RUN = "x" + CLASSIC + "Fpatterns/pulsar.txt{Enter}%d{Enter}"
-PULSAR_RUN_UNTIL_ENTER = CLASSIC + "Fpatterns/pulsar.txt{Enter}%d"
+PULSAR_RUN = "x" + CLASSIC_RULE_KEYS + "Fpatterns/pulsar.txt{Enter}%d{Enter}"
+PULSAR_RUN_UNTIL_ENTER = CLASSIC_RULE_KEYS + "Fpatterns/pulsar.txt{Enter}%d"
 UNLIMITED_STEPS = 7  # Ctrl+F12 from the default pace to unlimited
 
 # Types the Enter that starts the run, then watches the message box once

@@ -23,7 +23,6 @@
 
 namespace {
 
-constexpr int kScriptUsedUp = 3;
 const std::string kToMenu = "x";  // past the title panel
 
 // A folder of the test's own for the files it makes, removed afterwards.

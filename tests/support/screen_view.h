@@ -1,12 +1,9 @@
 #pragma once
 // What a shot of the main screen shows in the message box and the cells.
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "platform/png.h"
-
-using CellList = std::vector<std::pair<int, int>>;
+#include "tests/support/cell_list.h"
 
 // The message box's text on text row 4, without trailing blanks.
 std::string message_text(const platform::IndexedPicture& screen);

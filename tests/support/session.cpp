@@ -50,14 +50,15 @@ std::vector<std::string> Session::status_lines() const {
 }
 
 Session run_session(const std::string& script, const std::vector<std::pair<std::string, std::string>>& files,
-                    const std::string& path) {
+                    const std::string& path, const SessionPlace& place) {
     Session session;
-    session.dir = new_folder();
+    session.dir = place.folder.empty() ? new_folder() : place.folder;
     for (const auto& [name, content] : files) write_file(session.dir / name, content);
     write_file(session.dir / "keys.script", script);
     const std::string env = path.empty() ? "" : "PATH='" + path + "' ";
+    const std::string program = place.program.empty() ? MERVO_SCRIPTED : place.program.string();
     const std::string command =
-        "cd '" + session.dir.string() + "' && " + env + "'" MERVO_SCRIPTED "' keys.script . < /dev/null";
+        "cd '" + session.dir.string() + "' && " + env + "'" + program + "' keys.script . < /dev/null";
     const int raw = std::system(command.c_str());
     session.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     return session;

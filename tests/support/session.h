@@ -8,6 +8,10 @@
 
 #include "platform/png.h"
 
+// mervo-scripted's exit status when its script ran out before the program
+// ended, as its --help and the README give it.
+constexpr int kScriptUsedUp = 3;
+
 struct Session {
     int status = -1;
     std::filesystem::path dir;  // the working folder, also where shots go
@@ -20,9 +24,16 @@ struct Session {
     std::vector<std::string> status_lines() const;
 };
 
+// Where a session runs when not in the usual place: each part left empty
+// keeps the usual one.
+struct SessionPlace {
+    std::filesystem::path program;  // a mervo-scripted in place of the one built
+    std::filesystem::path folder;   // an existing working folder, its files kept, in place of a new one
+};
+
 // Writes `files` (name, content) into a new working folder, then runs the
 // script there. The script's text is as mervo-scripted reads it; `path`,
 // when given, is the PATH that the program and its commands see.
 Session run_session(const std::string& script,
                     const std::vector<std::pair<std::string, std::string>>& files = {},
-                    const std::string& path = "");
+                    const std::string& path = "", const SessionPlace& place = {});

@@ -12,11 +12,10 @@
 
 #include "platform/png.h"
 #include "platform/textmode/console_picture.h"
+#include "tests/support/session.h"
 #include "tests/textmode/console_reading.h"
 
 namespace {
-
-constexpr int kScriptUsedUp = 3;
 
 class ScriptedEd : public ::testing::Test {
 protected:

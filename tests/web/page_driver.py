@@ -19,6 +19,10 @@ import pictures
 CHROMEDRIVER = "/usr/bin/chromedriver"
 PATIENCE = 30  # seconds for the page to show what a test waits for
 
+# S)etup answered for Conway's classic Life, B3/S23: the nine live-cell
+# conditions, then the nine dead-cell ones.
+CLASSIC_RULE_KEYS = "S3 4 3 3 3 3 3 3 3 3 3 3 3 3 3 3 3 3{Enter}"
+
 # Script key names, as mervo-scripted reads them, and the keys Selenium types.
 NAMED_KEYS = {"Enter": Keys.ENTER, "Esc": Keys.ESCAPE, "BS": Keys.BACKSPACE, "Tab": Keys.TAB}
 
@@ -35,6 +39,15 @@ def selenium_keys(script):
             keys.append(script[pos])
             pos += 1
     return keys
+
+
+def same_as(expected):
+    """A check for Page.wait_for_screen: empty while the canvas shows
+    `expected`, else the first pixel it shows otherwise."""
+    def why_not(screen):
+        difference = screen.difference(expected)
+        return difference and "the canvas differs: " + difference
+    return why_not
 
 
 class Site:

@@ -15,13 +15,12 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
 import pictures
-from page_driver import Page, Site, headless_run, headless_screen
+from page_driver import CLASSIC_RULE_KEYS, Page, Site, headless_run, headless_screen, same_as
 
 SITE = SCRIPTED = REFERENCES = PATTERNS = OUTPUT = None
 site = None
 
 LIVE_CELL = 0xFFFF55  # yellow
-CLASSIC_RULE = "3 4 3 3 3 3 3 3 3 3 3 3 3 3 3 3 3 3"
 
 # A pattern of the user's own, in the program's format: a blinker and a block.
 OWN_PATTERN = "2\n2\n000000102\n000000102\n000000102\n2\n0000000000110002\n0000000000110002\n"
@@ -38,10 +37,6 @@ def tearDownModule():
 
 def actual_path(name):
     return os.path.join(OUTPUT, name + "-ACTUAL.png")
-
-
-def same_as(expected):
-    return lambda screen: expected.difference(screen) and "the canvas differs: " + screen.difference(expected)
 
 
 class PageTest(unittest.TestCase):
@@ -83,7 +78,7 @@ class SameAsHeadless(PageTest):
     CASES = [  # name, keys, whether live cells show
         ("glider_file_with_no_passes", "xFpatterns/glider.txt{Enter}0{Enter}", True),
         ("classic_rule_glider_four_passes",
-         "xS" + CLASSIC_RULE + "{Enter}Fpatterns/glider.txt{Enter}4{Enter}", True),
+         "x" + CLASSIC_RULE_KEYS + "Fpatterns/glider.txt{Enter}4{Enter}", True),
         ("unreadable_file", "xFno-such-file.txt{Enter}", False),
     ]
 
@@ -151,7 +146,7 @@ class OwnFiles(PageTest):
 GLIDER_LINES = ["2", "0102", "0012", "1112"]
 GLIDER_TEXT = "".join(line + "\n" for line in GLIDER_LINES)
 WRITE_GLIDER = "xCa{Enter}" + "".join(line + "{Enter}" for line in GLIDER_LINES) + ".{Enter}w glider2.txt{Enter}"
-LOAD_GLIDER_CLASSIC = "S" + CLASSIC_RULE + "{Enter}Fglider2.txt{Enter}4{Enter}"
+LOAD_GLIDER_CLASSIC = CLASSIC_RULE_KEYS + "Fglider2.txt{Enter}4{Enter}"
 YELLOW = 0xFFFF55
 
 
