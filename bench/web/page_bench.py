@@ -143,7 +143,9 @@ def main():
         seconds = page_run(page, passes)
         print("page: generations a second, default  %7.1f (%d in %.2f s)" % ((passes + 1) / seconds, passes + 1, seconds))
 
-        passes = 5000
+        # As many passes as the native benchmark runs: a run of a second or
+        # more, which a short stall of the browser barely moves.
+        passes = 20000
         seconds = page_run(page, passes, UNLIMITED_STEPS)
         page_rate = (passes + 1) / seconds
         native = headless_run_seconds(scripted, patterns, passes) - headless_run_seconds(scripted, patterns, 0)

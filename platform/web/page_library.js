@@ -8,7 +8,6 @@ mergeInto(LibraryManager.library, {
     shownOnce: false,
     refreshAsked: false,
     refreshCame: false,
-    image: null,
 
     // The page's events call this; a key wait wakes at once.
     push: function(input) {
@@ -26,7 +25,6 @@ mergeInto(LibraryManager.library, {
     var canvas = document.getElementById('screen');
     if (!canvas) return 0;
     Page.context = canvas.getContext('2d');
-    Page.image = Page.context.createImageData(640, 480);
     Module['pushInput'] = Page.push;
     if (Module['onOpen']) Module['onOpen']();
     return 1;
@@ -40,8 +38,10 @@ mergeInto(LibraryManager.library, {
   page_present__deps: ['$Page'],
   page_present: function(rgba) {
     if (!Page.context) return;
-    Page.image.data.set(HEAPU8.subarray(rgba, rgba + 640 * 480 * 4));
-    Page.context.putImageData(Page.image, 0, 0);
+    // The frame as it lies in the module's memory, with no copy of its own;
+    // the canvas copies it in.
+    var pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, 640 * 480 * 4);
+    Page.context.putImageData(new ImageData(pixels, 640, 480), 0, 0);
     // Marked for the browser's performance tools: how long the page took
     // to show the program.
     if (!Page.shownOnce) {
