@@ -7,32 +7,11 @@
 
 #include "platform/line_editor/editor.h"
 #include "tests/fuzz/fuzz_check.h"
+#include "tests/line_editor/typed_terminal.h"
 
 namespace {
 
 using namespace platform::line_editor;
-
-class TypedInput final : public Terminal {
-public:
-    explicit TypedInput(std::string input) : input_(std::move(input)) {}
-
-    std::optional<std::string> read_line() override {
-        if (next_ >= input_.size()) return std::nullopt;
-        size_t end = input_.find('\n', next_);
-        if (end == std::string::npos) end = input_.size();
-        std::string line = input_.substr(next_, end - next_);
-        next_ = end + 1;
-        return line;
-    }
-    void write_output(std::string_view text) override { output += text; }
-    void write_diagnostic(std::string_view) override {}
-
-    std::string output;
-
-private:
-    std::string input_;
-    size_t next_ = 0;
-};
 
 class Files final : public FileStore {
 public:
@@ -46,7 +25,7 @@ public:
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    TypedInput input(std::string(reinterpret_cast<const char*>(data), size));
+    line_editor_test::TypedTerminal input(std::string(reinterpret_cast<const char*>(data), size));
     Files files;
     const int status = Editor(input, files).run();
     fuzz_check(status == 0 || status == 1, "the status is 0 or 1");

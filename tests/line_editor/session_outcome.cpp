@@ -14,6 +14,7 @@
 
 #include "platform/line_editor/directory_file_store.h"
 #include "platform/line_editor/editor.h"
+#include "tests/line_editor/typed_terminal.h"
 
 namespace line_editor_test {
 namespace {
@@ -54,28 +55,6 @@ std::map<std::string, std::string> files_in(const fs::path& directory) {
     }
     return files;
 }
-
-class ScriptedTerminal : public platform::line_editor::Terminal {
-public:
-    explicit ScriptedTerminal(const std::string& input) : input_(input) {}
-
-    std::optional<std::string> read_line() override {
-        if (next_ >= input_.size()) return std::nullopt;
-        size_t end = input_.find('\n', next_);
-        if (end == std::string::npos) end = input_.size();
-        std::string line = input_.substr(next_, end - next_);
-        next_ = end + 1;
-        return line;
-    }
-    void write_output(std::string_view text) override { outcome.output += text; }
-    void write_diagnostic(std::string_view text) override { outcome.diagnostics += text; }
-
-    SessionOutcome outcome;
-
-private:
-    std::string input_;
-    size_t next_ = 0;
-};
 
 }  // namespace
 
@@ -130,11 +109,10 @@ SessionOutcome run_gnu_ed(const std::string& input) {
 
 SessionOutcome run_line_editor(const std::string& input) {
     ScratchDirectory work;
-    ScriptedTerminal terminal(input);
+    TypedTerminal terminal(input);
     platform::line_editor::DirectoryFileStore files(work.path());
     platform::line_editor::Editor(terminal, files).run();
-    terminal.outcome.files = files_in(work.path());
-    return terminal.outcome;
+    return {terminal.output, terminal.diagnostics, files_in(work.path())};
 }
 
 }  // namespace line_editor_test
