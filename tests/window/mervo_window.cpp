@@ -62,3 +62,11 @@ void MervoWindow::to_menu() const {
     window_->press("x");
     expect_main_screen();
 }
+
+void MervoWindow::load_file(const std::string& name, const std::string& passes) const {
+    window_->type("F" + name);
+    window_->press("Return");
+    expect_passes_prompt();
+    window_->type(passes);
+    window_->press("Return");
+}

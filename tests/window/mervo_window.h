@@ -32,6 +32,8 @@ public:
     void expect_message(const std::string& start) const;
     // Past the title panel to the waiting menu.
     void to_menu() const;
+    // At the menu: F)ile `name`, then `passes` at the passes prompt.
+    void load_file(const std::string& name, const std::string& passes) const;
 
 protected:
     // The calendar second before the program started; the seed of its

@@ -29,6 +29,10 @@ std::string sample_pattern(const std::string& name) {
 // What patterns/glider.txt sets.
 const CellList kSampleGliderCells = {{5, 6}, {6, 7}, {7, 5}, {7, 6}, {7, 7}};
 
+std::string sample_glider_shown(const platform::IndexedPicture& screen) {
+    return live_cells(screen) == kSampleGliderCells ? "" : "the glider is not shown";
+}
+
 // Painted empty, as a run leaves it when it is over.
 std::string message_box_not_empty(const platform::IndexedPicture& screen) {
     return message_text(screen).empty() && !shows_passes_prompt(screen)
@@ -81,11 +85,7 @@ TEST_F(MervoWindow, SetupOnOneLineLetsAGliderFromAFileTravel) {
     to_menu();
     window_->type("S" + classic_rule);
     window_->press("Return");
-    window_->type("Fglider.txt");
-    window_->press("Return");
-    expect_passes_prompt();
-    window_->type("4");
-    window_->press("Return");
+    load_file("glider.txt", "4");
 
     // The same keys, headless: the screen that the run ends on.
     const Session headless = run_session("xS" + classic_rule + "{Enter}Fglider.txt{Enter}4{Enter}", {{"glider.txt", glider}});
@@ -189,14 +189,8 @@ TEST_F(MervoWindow, AnAccentedNameTypedOpensTheFileItNames) {
     const std::string glider = sample_pattern("glider.txt");
     ASSERT_NO_FATAL_FAILURE(start_mervo({{"été.txt", glider}}));
     to_menu();
-    window_->type("Fété.txt");
-    window_->press("Return");
-    expect_passes_prompt();
-    window_->type("0");
-    window_->press("Return");
-    expect_screen([](const platform::IndexedPicture& screen) {
-        return live_cells(screen) == kSampleGliderCells ? "" : "the glider is not shown";
-    });
+    load_file("été.txt", "0");
+    expect_screen(sample_glider_shown);
 }
 
 // A prefix that `make install` installs into, gone after the test.
@@ -219,14 +213,8 @@ TEST_F(MervoWindow, InstalledAndStartedInAnEmptyFolderItLoadsTheSamples) {
     launch({(prefix.path / "bin" / "mervo").string()});
     ASSERT_NO_FATAL_FAILURE(find_window());
     to_menu();
-    window_->type("Fpatterns/glider.txt");
-    window_->press("Return");
-    expect_passes_prompt();
-    window_->type("0");
-    window_->press("Return");
-    expect_screen([](const platform::IndexedPicture& screen) {
-        return live_cells(screen) == kSampleGliderCells ? "" : "the glider is not shown";
-    });
+    load_file("patterns/glider.txt", "0");
+    expect_screen(sample_glider_shown);
 }
 
 TEST(MervoWithoutADisplay, TellsTheGraphicsErrorAndEndsWithStatusOne) {
