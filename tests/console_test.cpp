@@ -1,12 +1,12 @@
 // Console text on the graphics screen, and the typed-line editor.
 #include <gtest/gtest.h>
 
+#include "harness/graphics_mode.h"
+#include "harness/screen_reader.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
-#include "platform/png.h"
-#include "tests/support/graphics_mode.h"
-#include "tests/support/screen_reader.h"
-#include "tests/support/test_backend.h"
+#include "platform/null/null_backend.h"
+#include "platform/pictures/png.h"
 
 namespace {
 

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "harness/graphics_mode.h"
+#include "harness/screen_reader.h"
 #include "platform/backend.h"
-#include "platform/png.h"
+#include "platform/null/null_backend.h"
+#include "platform/pictures/png.h"
 #include "source/mervo.h"
-#include "tests/support/graphics_mode.h"
 #include "tests/support/named_cases.h"
-#include "tests/support/screen_reader.h"
-#include "tests/support/test_backend.h"
 
 namespace {
 

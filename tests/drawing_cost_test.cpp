@@ -7,11 +7,11 @@
 #include <functional>
 #include <memory>
 
+#include "harness/graphics_mode.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
-#include "platform/pace_setting.h"
+#include "platform/pace/pace_setting.h"
 #include "source/mervo.h"
-#include "tests/support/graphics_mode.h"
 #include "tests/support/named_cases.h"
 
 namespace {

@@ -5,15 +5,15 @@
 #include <cstring>
 #include <memory>
 
+#include "harness/graphics_mode.h"
+#include "harness/graphics_mode.h"
+#include "harness/screen_reader.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
+#include "platform/null/null_backend.h"
 #include "source/mervo.h"
 #include "source/random_source.h"
-#include "tests/support/graphics_mode.h"
-#include "tests/support/graphics_mode.h"
 #include "tests/support/reference.h"
-#include "tests/support/screen_reader.h"
-#include "tests/support/test_backend.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/screen_view.h"
+#include "harness/screen_view.h"
 #include "tests/support/session.h"
 
 namespace {

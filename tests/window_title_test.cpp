@@ -1,5 +1,5 @@
 // The window's title as the rule and the pace change and notes come and go.
-#include "platform/window_title.h"
+#include "platform/pace/window_title.h"
 
 #include <gtest/gtest.h>
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/console_cells.h"
-#include "platform/line_input.h"
+#include "platform/text/console_cells.h"
+#include "platform/text/line_input.h"
 
 namespace platform::line_editor {
 

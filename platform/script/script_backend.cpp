@@ -11,14 +11,14 @@
 #include <string>
 
 #include "platform/backend.h"
-#include "platform/png.h"
+#include "platform/pace/window_title.h"
+#include "platform/pictures/png.h"
+#include "platform/process/ending_signals.h"
 #include "platform/script/command_line.h"
 #include "platform/script/out_dir.h"
 #include "platform/script/script.h"
 #include "platform/script/script_file.h"
-#include "platform/textmode/ending_signals.h"
 #include "platform/textmode/text_session.h"
-#include "platform/window_title.h"
 
 namespace platform {
 namespace {

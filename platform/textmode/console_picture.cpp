@@ -1,6 +1,6 @@
 #include "platform/textmode/console_picture.h"
 
-#include "platform/console_cells.h"
+#include "platform/text/console_cells.h"
 
 namespace platform::textmode {
 

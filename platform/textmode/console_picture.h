@@ -1,7 +1,7 @@
 #pragma once
 // The picture of the text console on the 640 × 480 screen.
-#include "platform/console_cells.h"
-#include "platform/png.h"
+#include "platform/pictures/png.h"
+#include "platform/text/console_cells.h"
 #include "platform/textmode/terminal.h"
 
 namespace platform::textmode {

@@ -9,7 +9,7 @@
 #include <csignal>
 #include <string_view>
 
-#include "platform/textmode/ending_signals.h"
+#include "platform/process/ending_signals.h"
 
 extern char** environ;
 

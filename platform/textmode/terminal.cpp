@@ -4,8 +4,8 @@
 
 #include <utility>
 
+#include "platform/text/cp437.h"
 #include "platform/textmode/cell_colours.h"
-#include "platform/cp437.h"
 #include "platform/textmode/dos_keys.h"
 #include "platform/textmode/output_guard.h"
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/png.h"
+#include "platform/pictures/png.h"
 #include "platform/textmode/pty_child.h"
 #include "platform/textmode/terminal.h"
 

@@ -1,6 +1,6 @@
 #include "platform/web/page_keys.h"
 
-#include "platform/utf8.h"
+#include "platform/text/utf8.h"
 
 namespace platform::web {
 namespace {

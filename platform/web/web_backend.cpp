@@ -12,16 +12,16 @@
 #include <string_view>
 
 #include "platform/backend.h"
-#include "platform/console_cells.h"
 #include "platform/graphics.h"
 #include "platform/line_editor/console_terminal.h"
 #include "platform/line_editor/editor.h"
-#include "platform/pace_keeper.h"
-#include "platform/pace_setting.h"
+#include "platform/pace/pace_keeper.h"
+#include "platform/pace/pace_setting.h"
+#include "platform/pace/window_title.h"
+#include "platform/text/console_cells.h"
 #include "platform/web/page.h"
 #include "platform/web/page_files.h"
 #include "platform/web/page_keys.h"
-#include "platform/window_title.h"
 
 namespace platform {
 namespace web {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/key_translation.h"
+#include "platform/keys/key_translation.h"
 
 namespace platform::window {
 

@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "platform/png.h"
+#include "platform/pictures/png.h"
 
 namespace platform::window {
 namespace {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/screen.h"
+#include "platform/graphics/screen.h"
 
 namespace platform::window {
 

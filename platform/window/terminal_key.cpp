@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "platform/textmode/ending_signals.h"
+#include "platform/process/ending_signals.h"
 
 namespace platform::window {
 namespace {

@@ -11,19 +11,19 @@
 #include <thread>
 
 #include "platform/backend.h"
-#include "platform/console_cells.h"
 #include "platform/graphics.h"
-#include "platform/pace_keeper.h"
-#include "platform/pace_setting.h"
-#include "platform/png.h"
-#include "platform/textmode/ending_signals.h"
+#include "platform/pace/pace_keeper.h"
+#include "platform/pace/pace_setting.h"
+#include "platform/pace/window_title.h"
+#include "platform/pictures/png.h"
+#include "platform/process/ending_signals.h"
+#include "platform/text/console_cells.h"
 #include "platform/textmode/text_session.h"
 #include "platform/window/display.h"
 #include "platform/window/key_translation.h"
 #include "platform/window/screenshot.h"
 #include "platform/window/terminal_key.h"
 #include "platform/window/window_keys.h"
-#include "platform/window_title.h"
 
 namespace platform {
 namespace window {

@@ -13,8 +13,8 @@
 #include "platform/line_editor/console_terminal.h"
 #include "platform/line_editor/directory_file_store.h"
 #include "platform/line_editor/editor.h"
+#include "platform/null/null_backend.h"
 #include "tests/support/named_cases.h"
-#include "tests/support/test_backend.h"
 
 namespace {
 

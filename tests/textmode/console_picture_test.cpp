@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/font.h"
+#include "platform/graphics/font.h"
 #include "platform/textmode/console_picture.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "tests/textmode/console_reading.h"
 
+#include "harness/screen_reader.h"
 #include "platform/textmode/console_picture.h"
-#include "tests/support/screen_reader.h"
 
 std::string console_row(const platform::IndexedPicture& picture, int row) {
     using namespace platform::textmode;

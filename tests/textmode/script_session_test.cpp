@@ -10,7 +10,7 @@
 #include <sstream>
 #include <string>
 
-#include "platform/png.h"
+#include "platform/pictures/png.h"
 #include "platform/textmode/console_picture.h"
 #include "tests/support/session.h"
 #include "tests/textmode/console_reading.h"

@@ -15,7 +15,7 @@
 
 #include "platform/console.h"
 #include "platform/graphics.h"
-#include "platform/png.h"
+#include "platform/pictures/png.h"
 
 namespace {
 

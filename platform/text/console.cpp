@@ -1,0 +1,12 @@
+// The console calls that go straight to the key queue or the backend.
+#include "platform/backend.h"
+#include "platform/console.h"
+#include "platform/text/console_internal.h"
+
+int getch() { return platform::pop_key(); }
+
+void set_title_rule(const std::string& rule) { platform::backend().set_title_rule(rule); }
+
+std::time_t calendar_time() { return platform::backend().calendar_time(); }
+
+int dos::system(const char* command) { return platform::backend().run_command(command); }
