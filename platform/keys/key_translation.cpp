@@ -51,7 +51,10 @@ std::optional<DosKey> key_without_text(const KeyPress& press) {
     if (!press.num_lock)
         if (const auto scan = look_up(kKeypadScanKeys, press.key)) return DosKey{true, *scan};
     const bool letter = press.letter >= 'a' && press.letter <= 'z';
-    if (!letter || press.altgr) return std::nullopt;
+    // Windows reports AltGr as Ctrl with Alt: either way the key types a
+    // character rather than a Ctrl or Alt combination.
+    const bool third_level = press.altgr || (press.ctrl && press.alt);
+    if (!letter || third_level) return std::nullopt;
     if (press.ctrl) return DosKey{false, static_cast<uint8_t>(press.letter - 'a' + 1)};
     if (press.alt) return DosKey{true, scan::letter(press.letter)};
     return std::nullopt;

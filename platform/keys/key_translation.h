@@ -34,7 +34,7 @@ struct KeyPress {
     Key key = Key::kOther;
     char letter = 0;  // 'a' to 'z' when the key is that letter on the layout
     bool ctrl = false, alt = false;
-    bool altgr = false;  // the press types a character of the layout's third level
+    bool altgr = false;  // AltGr is down: the press types a character of the layout's third level
     bool num_lock = false;
 };
 

@@ -38,9 +38,7 @@ KeyPress KeyTranslator::press_of(const SDL_Keysym& key) {
     if (key.sym >= SDLK_a && key.sym <= SDLK_z) press.letter = static_cast<char>(key.sym);
     press.ctrl = key.mod & KMOD_CTRL;
     press.alt = key.mod & KMOD_ALT;
-    // AltGr shows as Mode on X11 and as Ctrl with Alt on Windows; either
-    // way the key types a character rather than a Ctrl or Alt combination.
-    press.altgr = (key.mod & KMOD_MODE) || (press.ctrl && press.alt);
+    press.altgr = key.mod & KMOD_MODE;  // AltGr on X11
     press.num_lock = key.mod & KMOD_NUM;
     return press;
 }
