@@ -15,7 +15,7 @@ test: build
 bench: build
 	./$(BUILD)/bench/mervo-bench
 	./$(BUILD)/bench/pace/mervo-pace-bench
-	/usr/bin/python3 bench/web/page_bench.py $(BUILD)/web/site $(BUILD)/mervo-scripted patterns
+	/usr/bin/python3 bench/web/page_bench.py $(BUILD)/web/site $(BUILD)/mervo-scripted patterns $(BUILD)/mervo
 
 # The README's pictures, made afresh by the program itself.
 docs: build

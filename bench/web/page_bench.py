@@ -1,10 +1,12 @@
 #!/usr/bin/python3
 """Figures of the program in its web page, in headless Chromium on a local
-server, beside the native headless program: load to the first frame, the
-generations shown per second at the default pace and at unlimited pace,
-the CPU of the tab waiting at the menu, and what the page downloads.
+server, beside the native program: load to the first frame, the
+generations shown per second at the default pace and at unlimited pace
+(beside mervo-scripted's), the CPU of the browser waiting at the menu and
+during a run (beside a bare canvas page's and the window's), and what the
+page downloads.
 
-page_bench.py SITE MERVO_SCRIPTED PATTERN_DIR
+page_bench.py SITE MERVO_SCRIPTED PATTERN_DIR MERVO
 """
 import os
 import subprocess
@@ -15,9 +17,11 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "web"))
 import pictures  # noqa: E402
 from page_driver import CLASSIC_RULE_KEYS, Page, Site, same_as  # noqa: E402
+from process_cpu import CpuSpan, descendants, with_arguments  # noqa: E402
+from window_run import WindowRun  # noqa: E402
 
-MAIN_SCREEN = pictures.read_png(os.path.join(os.path.dirname(os.path.abspath(__file__)),
-                                             "..", "..", "tests", "reference", "main-screen.png"))
+HERE = os.path.dirname(os.path.abspath(__file__))
+MAIN_SCREEN = pictures.read_png(os.path.join(HERE, "..", "..", "tests", "reference", "main-screen.png"))
 
 
 # The pulsar under the classic rule turns over every generation and never
@@ -26,14 +30,22 @@ PULSAR_RUN = "x" + CLASSIC_RULE_KEYS + "Fpatterns/pulsar.txt{Enter}%d{Enter}"
 PULSAR_RUN_UNTIL_ENTER = CLASSIC_RULE_KEYS + "Fpatterns/pulsar.txt{Enter}%d"
 UNLIMITED_STEPS = 7  # Ctrl+F12 from the default pace to unlimited
 
+# A random run long enough to be measured in its middle, at the default pace.
+RANDOM_RUN_PASSES = 3000
+RUN_UNDER_WAY = 1  # seconds from its Enter to the span measured
+RUN_SPAN = 5       # seconds of the run measured
+WHITE = 0xFFFFFF   # the status line's text
+STATUS_LINE = (8, 48, 620, 16)  # left, top, width, height: where it shows in the message box
+
 # Types the Enter that starts the run, then watches the message box once
 # per frame from the page itself: the run is over when the box is painted
 # empty. Returns the seconds the run took.
 WATCH_RUN = """
-var done = arguments[0], ctx = document.getElementById('screen').getContext('2d');
+var line = Array.prototype.slice.call(arguments, 0, 4), done = arguments[4];
+var ctx = document.getElementById('screen').getContext('2d');
 document.dispatchEvent(new KeyboardEvent('keydown', {key: 'Enter'}));
 function boxHasText() {
-  var d = ctx.getImageData(8, 48, 620, 16).data;
+  var d = ctx.getImageData.apply(ctx, line).data;
   for (var i = 0; i < d.length; i += 4) if (d[i] === 255 && d[i + 1] === 255 && d[i + 2] === 255) return true;
   return false;
 }
@@ -44,47 +56,6 @@ function look() {
 }
 requestAnimationFrame(look);
 """
-
-
-def process_tree_cpu(root_pid):
-    """CPU seconds used so far by a process and all its descendants."""
-    ticks = os.sysconf("SC_CLK_TCK")
-    children, total = {}, 0.0
-    for pid in filter(str.isdigit, os.listdir("/proc")):
-        try:
-            with open("/proc/%s/stat" % pid) as f:
-                fields = f.read().rsplit(")", 1)[1].split()
-        except OSError:
-            continue
-        children.setdefault(int(fields[1]), []).append((int(pid), int(fields[11]) + int(fields[12])))
-    stack = [root_pid]
-    while stack:
-        for pid, used in children.get(stack.pop(), []):
-            total += used / ticks
-            stack.append(pid)
-    return total
-
-
-def renderers(root_pid):
-    """The tab's processes: Chromium's renderers under the driver."""
-    found = []
-    for pid in filter(str.isdigit, os.listdir("/proc")):
-        try:
-            with open("/proc/%s/cmdline" % pid, "rb") as f:
-                if b"--type=renderer" in f.read():
-                    found.append(int(pid))
-        except OSError:
-            continue
-    return found
-
-
-def cpu_of(pid):
-    try:
-        with open("/proc/%d/stat" % pid) as f:
-            fields = f.read().rsplit(")", 1)[1].split()
-        return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
-    except OSError:
-        return 0.0
 
 
 def headless_run_seconds(scripted, patterns, passes):
@@ -114,11 +85,94 @@ def page_run(page, passes, steps_faster=0):
         page.type_ctrl_f12()
     page.type(PULSAR_RUN_UNTIL_ENTER % passes)
     time.sleep(1)  # the keys are taken in, the passes prompt shows them
-    return page.driver.execute_async_script(WATCH_RUN)
+    return page.driver.execute_async_script(WATCH_RUN, *STATUS_LINE)
+
+
+def box_has_text(screen):
+    """Whether the message box shows a line, as it does while a run goes on."""
+    left, top, width, height = STATUS_LINE
+    return any(screen.colour(x, y) == WHITE for y in range(top, top + height) for x in range(left, left + width))
+
+
+def why_not_a_run(before, after):
+    """Empty when two screens, at a span's start and end, show a run going
+    on through it; else what they show instead."""
+    if not (box_has_text(before) and box_has_text(after)):
+        return "the message box was empty: no run went on"
+    if not before.difference(after):
+        return "the screen stayed the same: the run did not go on"
+    return ""
+
+
+def cpu_during(screen, processes):
+    """The CPU `processes` use over RUN_SPAN seconds of a run, as a share of
+    one processor, with `screen` read at either end to show the run went on."""
+    time.sleep(RUN_UNDER_WAY)
+    before = screen()
+    span = CpuSpan(processes)
+    time.sleep(RUN_SPAN)
+    used = span.stop()
+    reason = why_not_a_run(before, screen())
+    return None if reason else used, reason
+
+
+def browser_processes(page):
+    root = page.driver.service.process.pid
+    return lambda: descendants(root)
+
+
+def page_run_cpu(page):
+    to_menu(page)
+    page.type("r%d{Enter}" % RANDOM_RUN_PASSES)
+    return cpu_during(page.screen, browser_processes(page))
+
+
+def bare_page_cpu(page):
+    """The same browser on a page that only puts a picture on a canvas of
+    the program's page's size at every animation frame."""
+    width, height = page.driver.execute_script(
+        "var r = document.getElementById('screen').getBoundingClientRect(); return [r.width, r.height]")
+    bare = Site(HERE)
+    try:
+        page.driver.get(bare.url + "bare_page.html?width=%d&height=%d" % (width, height))
+        time.sleep(RUN_UNDER_WAY)
+        span = CpuSpan(browser_processes(page))
+        time.sleep(RUN_SPAN)
+        return span.stop()
+    finally:
+        bare.stop()
+
+
+def window_run_cpu(mervo):
+    window = WindowRun(mervo)
+    try:
+        window.type("xr%d" % RANDOM_RUN_PASSES)
+        window.press("Return")
+        time.sleep(3)  # the intro
+        return cpu_during(window.screen, lambda: [window.pid()])
+    finally:
+        window.close()
+
+
+def percent(share, reason=""):
+    return "%6.1f %%" % (100 * share) if share is not None else "not measured: " + reason
+
+
+def print_run_cpu(page, mervo):
+    page_cpu, page_reason = page_run_cpu(page)
+    bare_cpu = bare_page_cpu(page)
+    window_cpu, window_reason = window_run_cpu(mervo)
+    print("CPU over %d s of a %d-pass random run at the default pace, of one processor:" % (RUN_SPAN, RANDOM_RUN_PASSES))
+    print("  page, every process of the browser    %s" % percent(page_cpu, page_reason))
+    line = "  bare canvas page, the same browser    %s" % percent(bare_cpu)
+    if page_cpu is not None:
+        line += "   page / bare page %.2f (aim at most 1.5)" % (page_cpu / bare_cpu)
+    print(line)
+    print("  window, mervo on Xvfb                 %s" % percent(window_cpu, window_reason))
 
 
 def main():
-    site_dir, scripted, patterns = (os.path.abspath(a) for a in sys.argv[1:4])
+    site_dir, scripted, patterns, mervo = (os.path.abspath(a) for a in sys.argv[1:5])
     site = Site(site_dir)
     page = Page(site)
     page.driver.set_script_timeout(900)
@@ -128,20 +182,18 @@ def main():
             "var m = performance.getEntriesByName('mervo-first-frame'); return m.length ? m[0].startTime : -1")
         print("page: load to first frame            %7.0f ms" % first)
         print("page: intro, to the main screen      %7.2f s" % to_menu(page))
-        root = page.driver.service.process.pid
-        tabs = {pid: cpu_of(pid) for pid in renderers(root)}
-        before = process_tree_cpu(root)
-        started = time.monotonic()
+        tabs = with_arguments(descendants(page.driver.service.process.pid), "--type=renderer")
+        tab = CpuSpan(lambda: tabs)
+        browser = CpuSpan(browser_processes(page))
         time.sleep(10)
-        spent = time.monotonic() - started
-        browser = (process_tree_cpu(root) - before) / spent
-        tab = sum(cpu_of(pid) - used for pid, used in tabs.items() if os.path.exists("/proc/%d" % pid)) / spent
         print("page: CPU waiting at the menu: tab   %7.2f %% of a core (whole browser %.2f %%)"
-              % (100 * tab, 100 * browser))
+              % (100 * tab.stop(), 100 * browser.stop()))
 
         passes = 300
         seconds = page_run(page, passes)
         print("page: generations a second, default  %7.1f (%d in %.2f s)" % ((passes + 1) / seconds, passes + 1, seconds))
+
+        print_run_cpu(page, mervo)
 
         # As many passes as the native benchmark runs: a run of a second or
         # more, which a short stall of the browser barely moves.
