@@ -34,12 +34,22 @@ void PaceKeeper::drawn(int64_t units) {
     drawn_since_frame_ += units;
 }
 
+std::chrono::nanoseconds PaceKeeper::lead() const {
+    if (waking_ == Waking::kWhenAsked) return {};
+    return std::chrono::nanoseconds(std::chrono::seconds(1)) / hertz_;
+}
+
 PaceKeeper::Step PaceKeeper::next(Time now) {
     const PaceClock::Settled settled = clock_.settle(std::exchange(unsettled_, 0), now);
     const bool frame_drawn = units_per_frame_ && drawn_since_frame_ >= *units_per_frame_;
-    if (frames_.due(now) || (frame_drawn && now >= settled.resume_at)) return {.action = Action::kPresent};
-    if (now < settled.resume_at)
+    const bool ahead = settled.resume_at > now + lead();
+    if (frames_.due(now) || (frame_drawn && !ahead)) return {.action = Action::kPresent};
+    if (ahead) {
+        // Waking at the next refresh anyway, the backend shows there what
+        // is drawn so far.
+        if (waking_ == Waking::kAtRefreshes && drawn_since_frame_ > 0) return {.action = Action::kPresent};
         return {.action = Action::kSleep, .wake_at = std::min(settled.resume_at, frames_.next())};
+    }
     // Drawing stops where a frame's worth is done, to be presented there.
     const int64_t credit =
         units_per_frame_ ? std::min(settled.credit, *units_per_frame_ - drawn_since_frame_) : settled.credit;

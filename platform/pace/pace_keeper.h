@@ -22,9 +22,20 @@ public:
     static constexpr int64_t kUnlimitedCredit = PaceClock::kUnlimitedCredit;
 
     enum class Action { kPresent, kSleep, kDraw };
+    // How the backend sleeps while drawing is ahead of its pace.
+    enum class Waking {
+        // At the time that kSleep names (the window).
+        kWhenAsked,
+        // At the display's next refresh, and presenting there too (the
+        // page, where each wake costs): drawing runs up to a refresh ahead
+        // of real time, a refresh's worth at a time, and its frame is
+        // presented at the refresh that follows, so that the backend wakes
+        // once per refresh while drawing goes on.
+        kAtRefreshes,
+    };
     struct Step {
         Action action;
-        Time wake_at{};      // kSleep: until then (or an event)
+        Time wake_at{};      // kSleep: until then (or an event), or the next refresh
         int64_t credit = 0;  // kDraw: what may be drawn before the next settle
     };
 
@@ -32,6 +43,7 @@ public:
     // one the pace is made for, the pace slows with it, so that each
     // refresh's worth of drawing still gets its frame.
     void set_refresh_rate(int hertz);
+    void set_waking(Waking waking) { waking_ = waking; }
     // The pace chosen (PaceSetting::units_per_second); none for unlimited,
     // which presents once per refresh and lets drawing run between.
     void set_pace(std::optional<int64_t> units_per_second);
@@ -49,10 +61,13 @@ public:
 
 private:
     void apply_rate();
+    // How far ahead of real time drawing may run.
+    std::chrono::nanoseconds lead() const;
 
     PaceClock clock_;
     FrameTimer frames_;
     int hertz_ = kPaceHertz;
+    Waking waking_ = Waking::kWhenAsked;
     std::optional<int64_t> chosen_;
     std::optional<int64_t> units_per_frame_;  // none when unlimited
     int64_t unsettled_ = 0;                   // drawn, not yet handed to the clock

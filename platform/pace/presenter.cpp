@@ -4,8 +4,9 @@
 
 namespace platform {
 
-void PacedPresenter::start(int hertz) {
+void PacedPresenter::start(int hertz, PaceKeeper::Waking waking) {
     keeper_.set_refresh_rate(hertz);
+    keeper_.set_waking(waking);
     keeper_.set_pace(setting_.units_per_second());
     keeper_.restart(host_.now());
     running_ = true;

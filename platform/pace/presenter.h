@@ -27,9 +27,10 @@ public:
     virtual Time now() = 0;
     // The picture that is up at `now`: the screen, or the text console.
     virtual const Screen& picture(Time now) = 0;
-    // Puts `frame` on the display. `paced`: drawing goes on after it, so
-    // the frame may wait for the display's next refresh.
+    // Puts `frame` on the display, which may wait for the display's next
+    // refresh. `paced`: drawing goes on after it.
     virtual void present(const Screen& frame, bool paced) = 0;
+    // A host that wakes at refreshes sleeps until the next one instead.
     virtual void sleep_until(Time until) = 0;
     // Takes in what happened on the display: keys go into the key queue,
     // presses of window keys to PacedPresenter::take_window_key().
@@ -55,8 +56,9 @@ public:
     explicit PacedPresenter(PresenterHost& host) : host_(host) {}
 
     // The display is open and refreshes `hertz` times a second; from now on
-    // drawing is paced. stop(): it is closed, and drawing runs free.
-    void start(int hertz);
+    // drawing is paced, and the host sleeps as `waking` says. stop(): it is
+    // closed, and drawing runs free.
+    void start(int hertz, PaceKeeper::Waking waking = PaceKeeper::Waking::kWhenAsked);
     void stop() { running_ = false; }
 
     // Backend::settle(): draws, presents and sleeps as the pace asks.
