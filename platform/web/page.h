@@ -1,6 +1,6 @@
 #pragma once
 // What the page does for the backend, in JavaScript (page_library.js). The
-// three page_wait_ functions sleep: the program's stack is put aside
+// page_wait_ functions and page_yield sleep: the program's stack is put aside
 // (Asyncify) and the browser runs until they return.
 #include <cstdint>
 
@@ -33,15 +33,17 @@ void page_save_screen(const char* name);
 // Saves the page's current folder in the browser, so that files written
 // into it are there on the next visit.
 void page_keep_files();
-// True when the display has refreshed since the last call.
+// True when the display has refreshed since the last frame was put on the
+// canvas.
 int page_refreshed();
 // Takes the oldest input into `input`; false when there is none.
 int page_next_input(PageInput* input);
 
-// Sleeps until performance.now() reaches `until` (in milliseconds).
-void page_wait_until(double until);
 // Sleeps until the next refresh of the display.
 void page_wait_frame();
+// Lets the page paint and take in events, then returns; while the page is
+// hidden, waits for it to be shown.
+void page_yield();
 // Sleeps until an input is queued, or `timeout` milliseconds have passed
 // (none when negative).
 void page_wait_input(double timeout);

@@ -4,19 +4,43 @@ mergeInto(LibraryManager.library, {
   $Page: {
     inputs: [],
     wakeOnInput: null,
+    wakeOnRefresh: null,
     context: null,
     shownOnce: false,
+    shownSinceRefresh: false,
     refreshAsked: false,
-    refreshCame: false,
+
+    // Wakes the program once if it sleeps in `waiting` (wakeOnInput or
+    // wakeOnRefresh).
+    wake: function(waiting) {
+      var wake = Page[waiting];
+      if (!wake) return;
+      Page[waiting] = null;
+      wake();
+    },
 
     // The page's events call this; a key wait wakes at once.
     push: function(input) {
       Page.inputs.push(input);
-      var wake = Page.wakeOnInput;
-      if (wake) {
-        Page.wakeOnInput = null;
-        wake();
-      }
+      Page.wake('wakeOnInput');
+    },
+
+    // An animation frame is asked for only while frames are put on the
+    // canvas or the program waits for one, so that a page waiting for a key
+    // asks for nothing. A hidden page gets none: the program waits then.
+    askRefresh: function() {
+      if (Page.refreshAsked) return;
+      Page.refreshAsked = true;
+      requestAnimationFrame(function() {
+        Page.refreshAsked = false;
+        Page.shownSinceRefresh = false;
+        Page.wake('wakeOnRefresh');
+      });
+    },
+
+    wakeAtRefresh: function(wake) {
+      Page.wakeOnRefresh = wake;
+      Page.askRefresh();
     },
   },
 
@@ -24,7 +48,9 @@ mergeInto(LibraryManager.library, {
   page_open: function() {
     var canvas = document.getElementById('screen');
     if (!canvas) return 0;
-    Page.context = canvas.getContext('2d');
+    // Opaque, as every frame of the program is: the browser need not blend
+    // it with the page behind it at each frame.
+    Page.context = canvas.getContext('2d', {alpha: false});
     Module['pushInput'] = Page.push;
     if (Module['onOpen']) Module['onOpen']();
     return 1;
@@ -42,6 +68,8 @@ mergeInto(LibraryManager.library, {
     // the canvas copies it in.
     var pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, 640 * 480 * 4);
     Page.context.putImageData(new ImageData(pixels, 640, 480), 0, 0);
+    Page.shownSinceRefresh = true;
+    Page.askRefresh();
     // Marked for the browser's performance tools: how long the page took
     // to show the program.
     if (!Page.shownOnce) {
@@ -50,20 +78,9 @@ mergeInto(LibraryManager.library, {
     }
   },
 
-  // A refresh is told by an animation frame, asked for only while the
-  // program draws, so that a page waiting for a key asks for nothing.
   page_refreshed__deps: ['$Page'],
   page_refreshed: function() {
-    var came = Page.refreshCame;
-    Page.refreshCame = false;
-    if (!Page.refreshAsked) {
-      Page.refreshAsked = true;
-      requestAnimationFrame(function() {
-        Page.refreshAsked = false;
-        Page.refreshCame = true;
-      });
-    }
-    return came ? 1 : 0;
+    return Page.shownSinceRefresh ? 0 : 1;
   },
 
   page_set_title: function(title) {
@@ -95,24 +112,30 @@ mergeInto(LibraryManager.library, {
     return 1;
   },
 
-  // Chromium's scheduler keeps short delays short; setTimeout stretches a
-  // chain of them to 4 ms each, which would slow the pace down.
-  page_wait_until__deps: ['$callUserCallback'],
-  page_wait_until: function(until) {
+  page_wait_frame__deps: ['$Page', '$callUserCallback'],
+  page_wait_frame: function() {
     Asyncify.handleSleep(function(wakeUp) {
-      var delay = Math.max(0, until - performance.now());
-      var wake = function() { callUserCallback(wakeUp); };
-      if (typeof scheduler === 'object' && scheduler.postTask) scheduler.postTask(wake, {delay: delay});
-      else setTimeout(wake, delay);
+      Page.wakeAtRefresh(function() { callUserCallback(wakeUp); });
     });
   },
 
-  page_wait_frame__deps: ['$callUserCallback'],
-  page_wait_frame: function() {
+  // Lets the page paint and take in its events, then goes on at once: a
+  // task of its own, which Chromium's scheduler runs without the 4 ms that
+  // a chain of timers is stretched to. A hidden page gets no animation
+  // frames, and the program waits for the next one.
+  page_yield__deps: ['$Page', '$callUserCallback'],
+  page_yield: function() {
     Asyncify.handleSleep(function(wakeUp) {
-      requestAnimationFrame(function() {
-        callUserCallback(wakeUp);
-      });
+      var wake = function() { callUserCallback(wakeUp); };
+      if (document.hidden) {
+        Page.wakeAtRefresh(wake);
+      } else if (typeof scheduler === 'object' && scheduler.postTask) {
+        scheduler.postTask(wake);
+      } else {
+        var channel = new MessageChannel();
+        channel.port1.onmessage = wake;
+        channel.port2.postMessage(null);
+      }
     });
   },
 

@@ -55,7 +55,7 @@ class WebBackend final : public Backend, private PresenterHost {
 public:
     int open() override {
         if (!page_open()) return grNotDetected;
-        presenter_.start(kAssumedRefreshRate);
+        presenter_.start(kAssumedRefreshRate, PaceKeeper::Waking::kAtRefreshes);
         return grOk;
     }
 
@@ -100,20 +100,21 @@ private:
     }
 
     // A frame goes on the canvas at once when the display has refreshed
-    // since the last one, else at its next refresh, so that each frame is
-    // seen. Unlimited drawing, which never sleeps, puts its frame on at once
-    // and lets the page paint it before drawing goes on.
+    // since the last one, else at its next refresh: the display would never
+    // show a frame that another replaced before it refreshed. Unlimited
+    // drawing, which never sleeps, puts each frame on at once and lets the
+    // page paint it before drawing goes on.
     void present(const Screen& frame, bool paced) override {
-        if (!paced || page_refreshed()) return show(frame);
-        if (!presenter_.unlimited()) {
-            page_wait_frame();
-            return show(frame);
+        if (paced && presenter_.unlimited()) {
+            show(frame);
+            return page_yield();
         }
+        if (!page_refreshed()) page_wait_frame();
         show(frame);
-        page_wait_until(0);
     }
 
-    void sleep_until(Time until) override { page_wait_until(milliseconds_of(until)); }
+    // The page sleeps only until the next refresh: each wake costs it.
+    void sleep_until(Time) override { page_wait_frame(); }
 
     void take_inputs() override {
         PageInput input;

@@ -23,6 +23,27 @@ PATIENCE = 30  # seconds for the page to show what a test waits for
 # conditions, then the nine dead-cell ones.
 CLASSIC_RULE_KEYS = "S3 4 3 3 3 3 3 3 3 3 3 3 3 3 3 3 3 3{Enter}"
 
+# Where the message box shows its line of text: left, top, width, height.
+STATUS_LINE = (8, 48, 620, 16)
+
+# Reads the status line at every animation frame, from the page itself, and
+# keeps each picture of it that differs from the one before (its white
+# pixels), the first at once, until the line is painted empty. Notes too
+# whether the page was hidden meanwhile.
+WATCH_STATUS_LINE = """
+var line = Array.prototype.slice.call(arguments), ctx = document.getElementById('screen').getContext('2d');
+var watch = window.statusLineWatch = {lines: [], over: false, hidden: false};
+document.addEventListener('visibilitychange', function () { if (document.hidden) watch.hidden = true; });
+function look() {
+  var d = ctx.getImageData.apply(ctx, line).data, lit = '';
+  for (var i = 0; i < d.length; i += 4) lit += d[i] === 255 && d[i + 1] === 255 && d[i + 2] === 255 ? '1' : '0';
+  if (lit !== watch.lines[watch.lines.length - 1]) watch.lines.push(lit);
+  if (lit.indexOf('1') < 0) watch.over = true;
+  else requestAnimationFrame(look);
+}
+look();
+"""
+
 # Script key names, as mervo-scripted reads them, and the keys Selenium types.
 NAMED_KEYS = {"Enter": Keys.ENTER, "Esc": Keys.ESCAPE, "BS": Keys.BACKSPACE, "Tab": Keys.TAB}
 
@@ -104,6 +125,26 @@ class Page:
 
     def type_ctrl_f12(self):
         self.driver.find_element(By.ID, "screen").send_keys(Keys.CONTROL + Keys.F12)
+
+    def watch_status_line(self):
+        self.driver.execute_script(WATCH_STATUS_LINE, *STATUS_LINE)
+
+    def status_line_watched(self):
+        """Once the status line is painted empty: the pictures of it seen
+        since watch_status_line(), the empty one last, and whether the page
+        was hidden meanwhile."""
+        over = "return window.statusLineWatch.over"
+        self.wait_until(lambda: self.driver.execute_script(over), "the status line was not painted empty")
+        return self.driver.execute_script("return [window.statusLineWatch.lines, window.statusLineWatch.hidden]")
+
+    def hide_for(self, seconds):
+        """Another tab in front for a while: the page is hidden, as a
+        browser hides a tab that is not shown."""
+        shown = self.driver.current_window_handle
+        self.driver.switch_to.new_window("tab")
+        time.sleep(seconds)
+        self.driver.close()
+        self.driver.switch_to.window(shown)
 
     def canvas_png(self):
         return pictures.png_bytes_of_data_url(self.canvas_url())

@@ -297,6 +297,37 @@ class Controls(PageTest):
         self.page.wait_until(lambda: self.page.driver.execute_script(full) == "", "still full screen")
 
 
+class Pace(PageTest):
+    """A run at the default pace shows each of its generations, one status
+    line after another, read at every animation frame; a page hidden in the
+    middle of the run waits, and goes on where it was once it is shown."""
+    PASSES = 150
+    CASES = [("shown", 0), ("hidden_for_a_while", 1.5)]  # name, seconds hidden
+
+    def test_cases(self):
+        # The pulsar under the classic rule changes at every generation and
+        # never dies out.
+        keys = "x" + CLASSIC_RULE_KEYS + "Fpatterns/pulsar.txt{Enter}%d" % self.PASSES
+        at_prompt = headless_screen(SCRIPTED, keys, with_samples=PATTERNS)
+        for name, hidden in self.CASES:
+            with self.subTest(name):
+                self.page.load()
+                self.page.type(keys)
+                self.expect_screen(at_prompt, "pace-" + name)
+                self.page.watch_status_line()
+                self.page.type("{Enter}")
+                if hidden:
+                    time.sleep(0.5)
+                    self.page.hide_for(hidden)
+                lines, was_hidden = self.page.status_line_watched()
+                self.assertEqual(was_hidden, bool(hidden))
+                # The prompt, each generation's line (the last one's the
+                # run's end may clear at once), and the empty line.
+                generations = len(lines) - 2
+                self.assertGreaterEqual(generations, self.PASSES)
+                self.assertLessEqual(generations, self.PASSES + 1)
+
+
 class WithoutWebAssembly(PageTest):
     def test_the_page_says_the_browser_cannot_run_it(self):
         # A browser without WebAssembly, as far as the page can tell.
