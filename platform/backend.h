@@ -34,9 +34,9 @@ public:
 
     virtual std::time_t calendar_time() = 0;
 
-    // The rule that the title names, from the program; may come before
+    // The program's part of the title (set_title_part()); may come before
     // open(), so that the title is whole from the start.
-    virtual void set_title_rule(const std::string& rule) = 0;
+    virtual void set_title_part(const std::string& part) = 0;
 
     // Every piece of console text that cprintf writes, as it is written.
     // The script backend keeps a transcript of it for tests to read.

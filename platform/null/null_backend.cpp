@@ -30,7 +30,7 @@ public:
     }
     void leave_text_mode() override {}
     std::time_t calendar_time() override { return 0; }
-    void set_title_rule(const std::string&) override {}
+    void set_title_part(const std::string&) override {}
 };
 
 }  // namespace

@@ -73,7 +73,7 @@ public:
     void work(WindowKey key);
 
     bool unlimited() const { return !setting_.units_per_second(); }
-    void set_title_rule(std::string rule);
+    void set_title_part(std::string part);
     std::string title() const { return title_.text(host_.now()); }
     // Shows the title anew when its text has changed (a note ran out).
     void refresh_title();

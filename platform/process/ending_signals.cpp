@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <ctime>
 
-namespace platform::textmode {
+namespace platform::process {
 namespace {
 
 constexpr int kEndingSignals[] = {SIGTERM, SIGINT, SIGHUP, SIGQUIT};
@@ -114,4 +114,4 @@ EndingSignalsHeld::EndingSignalsHeld() {
 
 EndingSignalsHeld::~EndingSignalsHeld() { pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
 
-}  // namespace platform::textmode
+}  // namespace platform::process

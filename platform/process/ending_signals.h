@@ -9,7 +9,7 @@
 #include <sys/types.h>
 #include <termios.h>
 
-namespace platform::textmode {
+namespace platform::process {
 
 // Installs the handlers, once; a signal the program was started with
 // ignored (as nohup does) stays ignored. Backends call it before they open
@@ -47,4 +47,4 @@ private:
     sigset_t previous_;
 };
 
-}  // namespace platform::textmode
+}  // namespace platform::process

@@ -5,7 +5,7 @@
 
 int getch() { return platform::pop_key(); }
 
-void set_title_rule(const std::string& rule) { platform::backend().set_title_rule(rule); }
+void set_title_part(const std::string& part) { platform::backend().set_title_part(part); }
 
 std::time_t calendar_time() { return platform::backend().calendar_time(); }
 

@@ -87,8 +87,8 @@ public:
 
     std::time_t calendar_time() override { return std::time(nullptr); }
 
-    // The page's title names the rule in force, as the window's does.
-    void set_title_rule(const std::string& rule) override { presenter_.set_title_rule(rule); }
+    // The page's title is the window's.
+    void set_title_part(const std::string& part) override { presenter_.set_title_part(part); }
 
 private:
     Time now() override { return page_now(); }
@@ -183,3 +183,6 @@ Backend& backend() {
 }
 
 }  // namespace platform
+
+// The page starts the program with no command line.
+void take_command_line(int, char**) {}

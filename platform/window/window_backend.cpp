@@ -36,7 +36,7 @@ class WindowBackend final : public Backend, private PresenterHost {
 public:
     int open() override {
         // Before SDL, which may block on a display that never answers.
-        textmode::end_on_signals();
+        process::end_on_signals();
         if (display_.is_open()) return grOk;
         if (!display_.open(presenter_.title())) return grNotDetected;
         presenter_.start(display_.refresh_rate());
@@ -84,7 +84,7 @@ public:
 
     std::time_t calendar_time() override { return std::time(nullptr); }
 
-    void set_title_rule(const std::string& rule) override { presenter_.set_title_rule(rule); }
+    void set_title_part(const std::string& part) override { presenter_.set_title_part(part); }
 
 private:
     Time now() override { return Clock::now(); }

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/console.h"
+
 namespace {
 
 constexpr int kUsageError = 2;
@@ -37,9 +39,9 @@ constexpr char kHelp[] =
     "  128+N  ended by signal N (TERM, INT, HUP or QUIT), after the editor\n"
     "         was told to save its text\n";
 
-// glibc hands constructors the program's arguments; the program's own main
-// takes none.
-__attribute__((constructor)) void answer_the_command_line(int argc, char** argv, char**) {
+}  // namespace
+
+void take_command_line(int argc, char** argv) {
     if (argc < 2) return;
     if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
         std::fputs(kHelp, stdout);
@@ -56,5 +58,3 @@ __attribute__((constructor)) void answer_the_command_line(int argc, char** argv,
     std::fputs("Usage: mervo [--help | --version]\nTry 'mervo --help' for more information.\n", stderr);
     std::exit(kUsageError);
 }
-
-}  // namespace
