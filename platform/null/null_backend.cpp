@@ -4,7 +4,7 @@
 
 #include "platform/backend.h"
 
-namespace test_backend {
+namespace null_backend {
 namespace {
 
 std::deque<std::vector<uint8_t>> pending;
@@ -54,9 +54,9 @@ const std::vector<std::string>& commands_run() { return commands; }
 
 void set_command_status(int status) { command_status = status; }
 
-}  // namespace test_backend
+}  // namespace null_backend
 
 platform::Backend& platform::backend() {
-    static test_backend::TestBackend instance;
+    static null_backend::TestBackend instance;
     return instance;
 }

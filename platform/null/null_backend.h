@@ -1,6 +1,6 @@
 #pragma once
-// The backend that unit tests link: no display, no pace, and keys that the
-// test feeds in advance. Asking for a key when none is left throws, so a
+// The backend with no display that tests and benchmarks link: no pace, and
+// keys that the caller feeds in advance. Asking for a key when none is left throws, so a
 // test that waits for input it was not given fails instead of hanging.
 #include <stdexcept>
 #include <string>
@@ -8,7 +8,7 @@
 
 #include "platform/pictures/png.h"
 
-namespace test_backend {
+namespace null_backend {
 
 struct OutOfKeys : std::runtime_error {
     OutOfKeys() : std::runtime_error("the program asked for a key that the test did not give") {}
@@ -27,4 +27,4 @@ const std::vector<std::string>& commands_run();
 // What each command run from now on returns as its status (0 after reset()).
 void set_command_status(int status);
 
-}  // namespace test_backend
+}  // namespace null_backend

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "platform/graphics/screen.h"
-#include "platform/keys/key_translation.h"
+#include "platform/keys/dos_key_translator.h"
 #include "platform/keys/window_keys.h"
 #include "platform/pace/pace_keeper.h"
 #include "platform/pace/pace_setting.h"

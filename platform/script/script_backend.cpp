@@ -216,8 +216,8 @@ private:
     }
 
     void transcribe_console() {
-        const textmode::Terminal& terminal = console_->terminal();
-        for (int row = 0; row < textmode::kRows; ++row) {
+        const textmode::TerminalEmulator& terminal = console_->terminal();
+        for (int row = 0; row < kTextModeRows; ++row) {
             const std::string text = terminal.row_text(row);
             if (!text.empty()) text_written(text);
         }

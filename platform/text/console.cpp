@@ -1,7 +1,7 @@
 // The console calls that go straight to the key queue or the backend.
 #include "platform/backend.h"
 #include "platform/console.h"
-#include "platform/text/console_internal.h"
+#include "platform/keys/key_queue.h"
 
 int getch() { return platform::pop_key(); }
 

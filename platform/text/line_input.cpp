@@ -2,6 +2,8 @@
 // Esc and Ctrl+Z, as the console's line input has always worked.
 #include <vector>
 
+#include "platform/keys/key_queue.h"
+#include "platform/text/graphics_text.h"
 #include "platform/text/line_input.h"
 
 namespace platform {

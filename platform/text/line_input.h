@@ -3,7 +3,7 @@
 // and scrolls: the graphics screen's console text, or the text console of
 // the page's line editor.
 #include "platform/console.h"
-#include "platform/text/console_internal.h"
+#include "platform/text/text_grid.h"
 
 namespace platform {
 

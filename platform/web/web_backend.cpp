@@ -17,7 +17,7 @@
 #include "platform/line_editor/editor.h"
 #include "platform/pace/presenter.h"
 #include "platform/pictures/picture_name.h"
-#include "platform/text/console_cells.h"
+#include "platform/text/cell_drawing.h"
 #include "platform/web/page.h"
 #include "platform/web/page_files.h"
 #include "platform/web/page_keys.h"

@@ -15,11 +15,11 @@
 #include "platform/pace/presenter.h"
 #include "platform/pictures/png.h"
 #include "platform/process/ending_signals.h"
-#include "platform/text/console_cells.h"
+#include "platform/text/cell_drawing.h"
 #include "platform/textmode/text_session.h"
 #include "platform/window/display.h"
-#include "platform/window/key_translation.h"
 #include "platform/window/screenshot.h"
+#include "platform/window/sdl_keys.h"
 #include "platform/window/terminal_key.h"
 
 namespace platform {
@@ -156,7 +156,7 @@ private:
     }
 
     void key_down(const SDL_KeyboardEvent& event) {
-        if (presenter_.take_window_key(KeyTranslator::press_of(event.keysym), event.repeat)) return;
+        if (presenter_.take_window_key(SdlKeys::press_of(event.keysym), event.repeat)) return;
         if (const auto key = keys_.key_down(event.keysym)) deliver(*key);
     }
 
@@ -168,7 +168,7 @@ private:
     }
 
     Display display_;
-    KeyTranslator keys_;
+    SdlKeys keys_;
     PacedPresenter presenter_{*this};
     std::optional<textmode::TextSession> console_;  // in text mode
     bool command_running_ = false;

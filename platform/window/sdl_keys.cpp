@@ -1,4 +1,4 @@
-#include "platform/window/key_translation.h"
+#include "platform/window/sdl_keys.h"
 
 namespace platform::window {
 namespace {
@@ -32,7 +32,7 @@ Key key_of(SDL_Keycode sdl) {
 
 }  // namespace
 
-KeyPress KeyTranslator::press_of(const SDL_Keysym& key) {
+KeyPress SdlKeys::press_of(const SDL_Keysym& key) {
     KeyPress press;
     press.key = key_of(key.sym);
     if (key.sym >= SDLK_a && key.sym <= SDLK_z) press.letter = static_cast<char>(key.sym);

@@ -7,13 +7,13 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/keys/key_translation.h"
+#include "platform/keys/dos_key_translator.h"
 
 namespace platform::window {
 
 using platform::DosKey;
 
-class KeyTranslator {
+class SdlKeys {
 public:
     // The key that a key going down stands for, when it has no text.
     std::optional<DosKey> key_down(const SDL_Keysym& key) { return keys_.key_down(press_of(key)); }
@@ -23,7 +23,7 @@ public:
     static KeyPress press_of(const SDL_Keysym& key);
 
 private:
-    platform::KeyTranslator keys_;
+    platform::DosKeyTranslator keys_;
 };
 
 }  // namespace platform::window

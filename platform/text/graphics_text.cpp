@@ -8,14 +8,12 @@
 #include "platform/backend.h"
 #include "platform/console.h"
 #include "platform/graphics/screen.h"
-#include "platform/text/console_cells.h"
-#include "platform/text/console_internal.h"
+#include "platform/text/cell_drawing.h"
+#include "platform/text/graphics_text.h"
 
 namespace platform {
 namespace {
 
-constexpr int kCellWidth = kConsoleCellWidth;
-constexpr int kCellHeight = kConsoleCellHeight;
 constexpr uint8_t kTextColor = 15;
 
 TextCursor cursor{1, 1};
@@ -30,7 +28,7 @@ void scroll_up() {
 
 void next_row() {
     cursor.col = 1;
-    if (cursor.row < kTextRows) {
+    if (cursor.row < kGraphicsTextRows) {
         ++cursor.row;
     } else {
         scroll_up();
@@ -61,7 +59,7 @@ void put_text_char(unsigned char c) {
 
 void gotoxy(int col, int row) {
     using namespace platform;
-    if (col < 1 || col > kTextColumns || row < 1 || row > kTextRows) return;
+    if (col < 1 || col > kTextColumns || row < 1 || row > kGraphicsTextRows) return;
     set_text_cursor({col, row});
 }
 

@@ -1,4 +1,4 @@
-#include "platform/keys/key_translation.h"
+#include "platform/keys/dos_key_translator.h"
 
 #include "platform/keys/scan_codes.h"
 #include "platform/text/cp437.h"
@@ -62,13 +62,13 @@ std::optional<DosKey> key_without_text(const KeyPress& press) {
 
 }  // namespace
 
-std::optional<DosKey> KeyTranslator::key_down(const KeyPress& press) {
+std::optional<DosKey> DosKeyTranslator::key_down(const KeyPress& press) {
     const std::optional<DosKey> dos_key = key_without_text(press);
     press_delivered_ = dos_key.has_value();
     return dos_key;
 }
 
-std::vector<DosKey> KeyTranslator::text_input(std::string_view utf8) {
+std::vector<DosKey> DosKeyTranslator::text_input(std::string_view utf8) {
     std::vector<DosKey> keys;
     if (press_delivered_) {
         press_delivered_ = false;

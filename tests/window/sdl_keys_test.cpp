@@ -1,6 +1,6 @@
 // Key events as SDL sends them for one or more presses, and the DOS codes
 // that getch() must hand over for them: each press once.
-#include "platform/window/key_translation.h"
+#include "platform/window/sdl_keys.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@ namespace {
 using test_cases::PrintTo;
 
 using platform::window::DosKey;
-using platform::window::KeyTranslator;
+using platform::window::SdlKeys;
 
 struct Input {
     SDL_Keycode key;
@@ -32,7 +32,7 @@ struct Case {
 };
 
 std::vector<uint8_t> codes_of(const std::vector<Input>& inputs) {
-    KeyTranslator translator;
+    SdlKeys translator;
     std::vector<uint8_t> codes;
     auto add = [&codes](DosKey key) {
         if (key.extended) codes.push_back(0);

@@ -1,4 +1,4 @@
-#include "platform/textmode/terminal.h"
+#include "platform/textmode/terminal_emulator.h"
 
 #include <vterm.h>
 
@@ -11,7 +11,7 @@
 
 namespace platform::textmode {
 
-struct Terminal::State {
+struct TerminalEmulator::State {
     VTerm* vt = nullptr;
     VTermScreen* screen = nullptr;
     OutputGuard guard;
@@ -54,8 +54,8 @@ unsigned char shown_character(uint32_t code_point) {
 
 }  // namespace
 
-Terminal::Terminal() : state_(std::make_unique<State>()) {
-    state_->vt = vterm_new(kRows, kColumns);
+TerminalEmulator::TerminalEmulator() : state_(std::make_unique<State>()) {
+    state_->vt = vterm_new(kTextModeRows, kTextColumns);
     vterm_set_utf8(state_->vt, 1);
     vterm_output_set_callback(state_->vt, collect_reply, &state_->replies);
     state_->screen = vterm_obtain_screen(state_->vt);
@@ -64,9 +64,9 @@ Terminal::Terminal() : state_(std::make_unique<State>()) {
     vterm_screen_reset(state_->screen, 1);
 }
 
-Terminal::~Terminal() { vterm_free(state_->vt); }
+TerminalEmulator::~TerminalEmulator() { vterm_free(state_->vt); }
 
-void Terminal::feed(std::string_view bytes) {
+void TerminalEmulator::feed(std::string_view bytes) {
     std::string safe;
     while (!bytes.empty()) {
         const std::string_view piece = bytes.substr(0, kLongestPiece);
@@ -77,26 +77,26 @@ void Terminal::feed(std::string_view bytes) {
     }
 }
 
-void Terminal::press(uint8_t code, uint8_t scan) { type_dos_key(state_->vt, code, scan); }
+void TerminalEmulator::press(uint8_t code, uint8_t scan) { type_dos_key(state_->vt, code, scan); }
 
-std::string Terminal::take_replies() { return std::exchange(state_->replies, {}); }
+std::string TerminalEmulator::take_replies() { return std::exchange(state_->replies, {}); }
 
-Cell Terminal::cell(int row, int col) const {
+Cell TerminalEmulator::cell(int row, int col) const {
     VTermScreenCell cell;
     vterm_screen_get_cell(state_->screen, VTermPos{row, col}, &cell);
     const CellColours colours = cell_colours(state_->screen, cell);
     return Cell{shown_character(cell.chars[0]), colours.fg, colours.bg};
 }
 
-Cursor Terminal::cursor() const {
+Cursor TerminalEmulator::cursor() const {
     VTermPos at;
     vterm_state_get_cursorpos(vterm_obtain_state(state_->vt), &at);
     return Cursor{at.row, at.col, state_->cursor_visible};
 }
 
-std::string Terminal::row_text(int row) const {
+std::string TerminalEmulator::row_text(int row) const {
     std::string text;
-    for (int col = 0; col < kColumns; ++col) text += static_cast<char>(cell(row, col).ch);
+    for (int col = 0; col < kTextColumns; ++col) text += static_cast<char>(cell(row, col).ch);
     return text.substr(0, text.find_last_not_of(' ') + 1);
 }
 

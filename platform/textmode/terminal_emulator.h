@@ -1,16 +1,15 @@
 #pragma once
-// The console's terminal: an xterm-like emulator of 80 × 25 cells. What
-// the child writes goes in; the cells it shows, and the bytes it sends
+// The console's terminal emulator, xterm-like (libvterm), of 80 × 25 cells.
+// What the child writes goes in; the cells it shows, and the bytes it sends
 // back to the child (typed keys, answers to queries), come out.
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 
-namespace platform::textmode {
+#include "platform/text/text_grid.h"
 
-constexpr int kColumns = 80;
-constexpr int kRows = 25;
+namespace platform::textmode {
 
 // One cell as the console shows it.
 struct Cell {
@@ -23,12 +22,12 @@ struct Cursor {
     bool visible;
 };
 
-class Terminal {
+class TerminalEmulator {
 public:
-    Terminal();
-    ~Terminal();
-    Terminal(const Terminal&) = delete;
-    Terminal& operator=(const Terminal&) = delete;
+    TerminalEmulator();
+    ~TerminalEmulator();
+    TerminalEmulator(const TerminalEmulator&) = delete;
+    TerminalEmulator& operator=(const TerminalEmulator&) = delete;
 
     // Takes in output of the child: text and control sequences, in UTF-8.
     // What the emulator cannot take safely is dropped on the way in.

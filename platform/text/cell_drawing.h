@@ -1,19 +1,12 @@
 #pragma once
-// The cells of an 80 × 25 text console drawn with the 8 × 16 font on the
-// 640 × 480 screen, in the middle, with black bands above and below, as
-// an 80 × 25 text mode shows on a 480-line display.
+// Text cells drawn with the 8 × 16 font on the 640 × 480 screen: the cells
+// of the 80 × 25 text console (text_grid.h), any glyph, and the cursor.
 #include <chrono>
 #include <cstdint>
 
-#include "platform/graphics/screen.h"
+#include "platform/text/text_grid.h"
 
 namespace platform {
-
-constexpr int kConsoleColumns = 80;
-constexpr int kConsoleRows = 25;
-constexpr int kConsoleCellWidth = 8;
-constexpr int kConsoleCellHeight = 16;
-constexpr int kConsoleTop = (kScreenHeight - kConsoleRows * kConsoleCellHeight) / 2;
 
 struct ConsoleCell {
     unsigned char ch;  // code page 437

@@ -5,10 +5,11 @@
 #include <string>
 
 #include "platform/graphics/font.h"
-#include "platform/textmode/console_picture.h"
+#include "platform/textmode/terminal_picture.h"
 
 namespace {
 
+using namespace platform;
 using namespace platform::textmode;
 
 // Whether the cell at `row`, `col` of `picture` holds glyph `ch` drawn in
@@ -19,7 +20,7 @@ using namespace platform::textmode;
     for (int y = first; y < last; ++y)
         for (int x = 0; x < kCellWidth; ++x) {
             const uint8_t expected = (glyph[y] & (0x80 >> x)) ? fg : bg;
-            const uint8_t seen = picture.at(col * kCellWidth + x, kConsoleTop + row * kCellHeight + y);
+            const uint8_t seen = picture.at(col * kCellWidth + x, kTextModeTop + row * kCellHeight + y);
             if (seen != expected)
                 return ::testing::AssertionFailure() << "pixel " << x << "," << y << " of cell " << row << ","
                                                      << col << " is " << +seen << ", not " << +expected;
@@ -28,7 +29,7 @@ using namespace platform::textmode;
 }
 
 TEST(ConsolePicture, DrawsEachCellsGlyphInItsColours) {
-    Terminal terminal;
+    TerminalEmulator terminal;
     terminal.feed("A\033[31mB\033[0;1;44mC\033[0m\r\n\033[7m\xe2\x94\x80");  // ─ in reverse video on row 1
     platform::IndexedPicture picture;
     render_console(terminal, false, picture);
@@ -44,14 +45,14 @@ TEST(ConsolePicture, DrawsEachCellsGlyphInItsColours) {
 }
 
 TEST(ConsolePicture, CentresTheConsoleOnBlack) {
-    Terminal terminal;
+    TerminalEmulator terminal;
     // Blue backgrounds fill the first and the last row, so that any shift
     // of the console shows in the bands.
     terminal.feed("\033[44m\033[2J");
     platform::IndexedPicture picture;
     render_console(terminal, false, picture);
     for (int y = 0; y < picture.height; ++y) {
-        const bool in_console = y >= kConsoleTop && y < kConsoleTop + kRows * kCellHeight;
+        const bool in_console = y >= kTextModeTop && y < kTextModeTop + kTextModeRows * kCellHeight;
         for (int x = 0; x < picture.width; ++x) ASSERT_EQ(picture.at(x, y), in_console ? 1 : 0) << x << "," << y;
     }
 }
@@ -59,7 +60,7 @@ TEST(ConsolePicture, CentresTheConsoleOnBlack) {
 bool lines_filled(const platform::IndexedPicture& picture, int row, int col, int first, int last, uint8_t colour) {
     for (int y = first; y < last; ++y)
         for (int x = 0; x < kCellWidth; ++x)
-            if (picture.at(col * kCellWidth + x, kConsoleTop + row * kCellHeight + y) != colour) return false;
+            if (picture.at(col * kCellWidth + x, kTextModeTop + row * kCellHeight + y) != colour) return false;
     return true;
 }
 
@@ -73,7 +74,7 @@ struct CursorCase {
 class Cursor : public ::testing::TestWithParam<CursorCase> {};
 
 TEST_P(Cursor, UnderlinesItsCellInThatCellsColour) {
-    Terminal terminal;
+    TerminalEmulator terminal;
     terminal.feed(std::string("ab\033[32mc\033[D") + GetParam().written);  // back onto the green c
     platform::IndexedPicture picture;
     render_console(terminal, GetParam().cursor_on, picture);

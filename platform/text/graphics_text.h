@@ -1,20 +1,10 @@
 #pragma once
-// Pieces of the console that its parts share with each other.
-#include <cstdint>
+// Console text on the graphics screen: the text cursor on its 80 × 30
+// cells, and the characters written there.
+#include "platform/text/text_grid.h"
 
 namespace platform {
 
-// Takes the next key from the queue, waiting for one when it is empty.
-uint8_t pop_key();
-
-// Text cells of the console on the graphics screen.
-constexpr int kTextColumns = 80;
-constexpr int kTextRows = 30;
-
-struct TextCursor {
-    int col;  // 1-based
-    int row;  // 1-based
-};
 TextCursor text_cursor();
 void set_text_cursor(TextCursor at);
 // Writes one character at the text cursor and moves it on, wrapping at the

@@ -1,5 +1,7 @@
 // The key queue between the backend, which fills it whenever it takes in
 // events, and getch(), which empties it.
+#include "platform/keys/key_queue.h"
+
 #include <deque>
 
 #include "platform/backend.h"

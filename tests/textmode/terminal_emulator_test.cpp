@@ -4,13 +4,13 @@
 
 #include <string>
 
-#include "platform/textmode/terminal.h"
+#include "platform/textmode/terminal_emulator.h"
 #include "tests/support/named_cases.h"
 
 namespace {
 
 using platform::textmode::Cell;
-using platform::textmode::Terminal;
+using platform::textmode::TerminalEmulator;
 using test_cases::PrintTo;
 
 struct ColourCase {
@@ -22,7 +22,7 @@ struct ColourCase {
 class ColouredCell : public ::testing::TestWithParam<ColourCase> {};
 
 TEST_P(ColouredCell, TakesItsPaletteColours) {
-    Terminal terminal;
+    TerminalEmulator terminal;
     terminal.feed(std::string(GetParam().sequence) + "X");
     const Cell cell = terminal.cell(0, 0);
     EXPECT_EQ(cell.ch, 'X');
@@ -53,7 +53,7 @@ struct CharacterCase {
 class WrittenCharacter : public ::testing::TestWithParam<CharacterCase> {};
 
 TEST_P(WrittenCharacter, ShowsAsCodePage437) {
-    Terminal terminal;
+    TerminalEmulator terminal;
     terminal.feed(GetParam().utf8);
     EXPECT_EQ(+terminal.cell(0, 0).ch, +GetParam().first);
     EXPECT_EQ(+terminal.cell(0, 1).ch, +GetParam().second);
@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Terminal, FollowsTheCursorAndWhetherItIsShown) {
-    Terminal terminal;
+    TerminalEmulator terminal;
     terminal.feed("ab\r\ncd");
     EXPECT_EQ(terminal.cursor().row, 1);
     EXPECT_EQ(terminal.cursor().col, 2);
@@ -86,7 +86,7 @@ TEST(Terminal, FollowsTheCursorAndWhetherItIsShown) {
 }
 
 TEST(Terminal, GivesBackTheFullScreenOnceAProgramLeavesTheAlternateScreen) {
-    Terminal terminal;
+    TerminalEmulator terminal;
     terminal.feed("before");
     terminal.feed("\033[?1049h\033[2J\033[Hfull screen");
     EXPECT_EQ(terminal.row_text(0), "full screen");
@@ -127,7 +127,7 @@ const HostileCase kHostile[] = {
 class HostileOutput : public ::testing::TestWithParam<HostileCase> {};
 
 TEST_P(HostileOutput, LeavesTheTerminalWorking) {
-    Terminal terminal;
+    TerminalEmulator terminal;
     terminal.feed(GetParam().output);
     terminal.feed("\r\nok");
     EXPECT_EQ(terminal.row_text(1), "ok");
@@ -146,7 +146,7 @@ struct CursorCase {
 class CursorAfter : public ::testing::TestWithParam<CursorCase> {};
 
 TEST_P(CursorAfter, StaysOnTheScreen) {
-    Terminal terminal;
+    TerminalEmulator terminal;
     terminal.feed(GetParam().output);
     EXPECT_EQ(terminal.cursor().row, 0);
     EXPECT_EQ(terminal.cursor().col, GetParam().col);

@@ -38,7 +38,7 @@ struct KeyPress {
     bool num_lock = false;
 };
 
-class KeyTranslator {
+class DosKeyTranslator {
 public:
     // The key that a key going down stands for, when it has no text.
     std::optional<DosKey> key_down(const KeyPress& press);
