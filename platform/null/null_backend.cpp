@@ -12,7 +12,7 @@ std::vector<std::string> commands;
 int command_status = 0;
 platform::IndexedPicture last_wait;
 
-class TestBackend final : public platform::Backend {
+class NullBackend final : public platform::Backend {
 public:
     int open() override { return 0; }
     void close() override {}
@@ -57,6 +57,6 @@ void set_command_status(int status) { command_status = status; }
 }  // namespace null_backend
 
 platform::Backend& platform::backend() {
-    static null_backend::TestBackend instance;
+    static null_backend::NullBackend instance;
     return instance;
 }
