@@ -112,7 +112,7 @@ TEST(SharedFormatSession, WhatCannotBeLoadedIsSaidAndLoadsNothing) {
         {"a count with no cell", "x = 3, y = 3\n3!\n",
          "RLE, line 2 column 2: a count with no cell or $ after it - press a key"},
         {"a rule with more states", "#C c\nx = 1, y = 1, rule = 23/3/4\no!",
-         "Rule \"23/3/4\" refused: it has more than two states - press a key"},
+         "Rule \"23/3/4\" refused: a rule with more than two states - press a key"},
     };
     for (const Case& c : cases) {
         const Session s = run_session(kToMenu + "Fp{Enter}{shot why}{Up}{shot passes}5{Enter}{shot after}",

@@ -204,12 +204,12 @@ TEST(SharedPatterns, RleRuleIsTakenOrTheFileRefused) {
         const char* problem;
     };
     const Case refused[] = {
-        {"B3/S23:T10,10", "Rule \"B3/S23:T10,10\" refused: the field does not wrap - press a key"},
-        {"B2/S/C3", "Rule \"B2/S/C3\" refused: it has more than two states - press a key"},
-        {"B2/S34H", "Rule \"B2/S34H\" refused: it is for a hexagonal grid - press a key"},
+        {"B3/S23:T10,10", "Rule \"B3/S23:T10,10\" refused: a rule for a wrapping grid (torus) - press a key"},
+        {"B2/S/C3", "Rule \"B2/S/C3\" refused: a rule with more than two states - press a key"},
+        {"B2/S34H", "Rule \"B2/S34H\" refused: a rule for a hexagonal grid - press a key"},
         // A long rule is shortened to fit the message box's 78 columns.
         {"B3/S23/B3/S23/B3/S23/B3/S23/B3/S23/B3/S23/B3/S23/B3/S23/B3/S23",
-         "Rule \"B3/S23/B3/S23/B3/...\" refused: it has more than two states - press a key"},
+         "Rule \"B3/S23/B3/S23/B3/S...\" refused: a rule not in B/S notation - press a key"},
     };
     for (const Case& c : refused) {
         const BytesRead r = read_bytes("x = 1, y = 1, rule = " + c.rule + "\no!");
