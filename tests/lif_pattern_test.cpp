@@ -1,5 +1,6 @@
 // F)ile's reading of the .lif formats, Life 1.05 and Life 1.06: where the
-// cells go, the rule lines, and where a malformed file goes wrong.
+// cells go, and the rule lines. Malformed files are with the other formats'
+// in shared_pattern_test.cpp.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -67,35 +68,6 @@ TEST(LifPatterns, Life105RuleLines) {
     EXPECT_EQ(refused.read.problem, "Rule \"34/2H\" refused: a rule for a hexagonal grid - press a key");
     EXPECT_TRUE(refused.live.empty());
     EXPECT_FALSE(refused.read.rule);
-}
-
-TEST(LifPatterns, MalformedFilesSayWhereAndLoadNothing) {
-    struct Case {
-        std::string text;
-        const char* problem;
-    };
-    const Case cases[] = {
-        {"#Life 1.06\n0 0\n1 a\n", "Life 1.06, line 3 column 3: a number expected - press a key"},
-        {"#Life 1.06\n1 2 3\n", "Life 1.06, line 2 column 5: more than x and y on the line - press a key"},
-        {"#Life 1.06\n1,2\n", "Life 1.06, line 2 column 2: a number expected - press a key"},
-        {"#Life 1.06\n- 1\n", "Life 1.06, line 2 column 2: a number expected - press a key"},
-        {"#Life 1.06\n1234567890 0\n", "Life 1.06, line 2 column 10: a number of more than nine digits - press a key"},
-        {"#Life 1.06\r\n0 0\r\n*\r\n", "Life 1.06, line 3 column 1: a number expected - press a key"},
-        // A line that ends the file too early is named at its last byte.
-        {"#Life 1.06\n0 0\n12", "Life 1.06, line 3 column 2: a number expected - press a key"},
-        {"#Life 1.05\n#P 1\n*\n", "Life 1.05, line 2 column 5: a number expected - press a key"},
-        {"#Life 1.05\n#P 0 0 0\n*\n", "Life 1.05, line 2 column 8: more than x and y on the line - press a key"},
-        {"#Life 1.05\n#R\n#P 0 0\n*\n", "Life 1.05, line 2 column 3: no rule after #R - press a key"},
-        {"#Life 1.05\n#P 0 0\n.*o\n", "Life 1.05, line 3 column 3: unexpected 'o' - press a key"},
-        {"#Life 1.05\n#P 0 0\n* *\n", "Life 1.05, line 3 column 2: unexpected byte 0x20 - press a key"},
-        {"#Life 1.05\n#P 0 0\n*\x01", "Life 1.05, line 3 column 2: unexpected byte 0x01 - press a key"},
-    };
-    for (const Case& c : cases) {
-        const BytesRead r = read_bytes(c.text);
-        EXPECT_EQ(r.read.problem, c.problem) << c.text;
-        EXPECT_TRUE(r.live.empty()) << c.text;
-        EXPECT_FALSE(r.read.rule) << c.text;
-    }
 }
 
 }  // namespace

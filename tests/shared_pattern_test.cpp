@@ -220,7 +220,7 @@ TEST(SharedPatterns, ACutKeepsTheMiddleAndNeverWritesTheBorder) {
     EXPECT_TRUE(w.read.cut);
 }
 
-TEST(SharedPatterns, MalformedRleSaysWhereAndLoadsNothing) {
+TEST(SharedPatterns, MalformedFilesSayWhereAndLoadNothing) {
     struct Case {
         std::string text;
         const char* problem;
@@ -245,6 +245,20 @@ TEST(SharedPatterns, MalformedRleSaysWhereAndLoadsNothing) {
         {"x = 1, y = 1\n\no\xe9", "RLE, line 3 column 2: unexpected byte 0xE9 - press a key"},
         {"x = 1, y = 1\n0o!", "RLE, line 2 column 2: a count of 0 - press a key"},
         {"x = 1, y = 1\n1234567890o!", "RLE, line 2 column 10: a count of more than nine digits - press a key"},
+        {"#Life 1.06\n0 0\n1 a\n", "Life 1.06, line 3 column 3: a number expected - press a key"},
+        {"#Life 1.06\n1 2 3\n", "Life 1.06, line 2 column 5: more than x and y on the line - press a key"},
+        {"#Life 1.06\n1,2\n", "Life 1.06, line 2 column 2: a number expected - press a key"},
+        {"#Life 1.06\n- 1\n", "Life 1.06, line 2 column 2: a number expected - press a key"},
+        {"#Life 1.06\n1234567890 0\n", "Life 1.06, line 2 column 10: a number of more than nine digits - press a key"},
+        {"#Life 1.06\r\n0 0\r\n*\r\n", "Life 1.06, line 3 column 1: a number expected - press a key"},
+        // A line that ends the file too early is named at its last byte.
+        {"#Life 1.06\n0 0\n12", "Life 1.06, line 3 column 2: a number expected - press a key"},
+        {"#Life 1.05\n#P 1\n*\n", "Life 1.05, line 2 column 5: a number expected - press a key"},
+        {"#Life 1.05\n#P 0 0 0\n*\n", "Life 1.05, line 2 column 8: more than x and y on the line - press a key"},
+        {"#Life 1.05\n#R\n#P 0 0\n*\n", "Life 1.05, line 2 column 3: no rule after #R - press a key"},
+        {"#Life 1.05\n#P 0 0\n.*o\n", "Life 1.05, line 3 column 3: unexpected 'o' - press a key"},
+        {"#Life 1.05\n#P 0 0\n* *\n", "Life 1.05, line 3 column 2: unexpected byte 0x20 - press a key"},
+        {"#Life 1.05\n#P 0 0\n*\x01", "Life 1.05, line 3 column 2: unexpected byte 0x01 - press a key"},
     };
     for (const Case& c : cases) {
         const BytesRead r = read_bytes(c.text);
