@@ -32,7 +32,8 @@ TypedLine read_line_of_any_length();
 // and opened under its UTF-8 name, the file system's. A relative name that
 // does not exist here is looked up among the installed sample patterns:
 // for a program in PREFIX/bin, in PREFIX/share/mervo and then in
-// PREFIX/share/mervo/patterns.
+// PREFIX/share/mervo/patterns; for one in /usr/games, in
+// /usr/share/games/mervo and /usr/share/games/mervo/patterns.
 // The file is opened without blocking, so a FIFO with no writer reads as
 // empty instead of hanging the program.
 class InputFile {

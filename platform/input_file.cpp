@@ -30,7 +30,9 @@ std::filesystem::path installed_data() {
 int open_installed(const std::filesystem::path& name) {
     const std::filesystem::path data = installed_data();
     if (data.empty()) return -1;
-    for (const auto& folder : {data, data / "patterns"}) {
+    // Debian puts a game's data in share/games, for a program in /usr/games.
+    const std::filesystem::path games = data.parent_path() / "games" / "mervo";
+    for (const auto& folder : {data, data / "patterns", games, games / "patterns"}) {
         const int fd = open_for_reading(folder / name);
         if (fd >= 0 || errno != ENOENT) return fd;
     }
