@@ -4,7 +4,7 @@ PREFIX ?= /usr/local
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 
-.PHONY: run test bench docs fuzz install deps build web serve clean
+.PHONY: run test bench docs fuzz install deps build web serve deb clean
 
 run: build
 	./$(BUILD)/mervo
@@ -40,8 +40,14 @@ web: deps
 serve: web
 	/usr/bin/python3 -m http.server 8000 --bind 127.0.0.1 --directory build-web/site
 
+# The Debian package, built from a clean copy of the tracked files: the one
+# .deb in build-deb/.
+deb:
+	scripts/install-deps deb
+	scripts/build-deb build-deb $(JOBS)
+
 deps:
 	scripts/install-deps
 
 clean:
-	rm -rf $(BUILD) build-web
+	rm -rf $(BUILD) build-web build-deb

@@ -89,6 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"help", "", "", "--help", 0, "Exit status:", "", ""},
                     Case{"help_short", "", "", "-h", 0, "Exit status:", "", ""},
                     Case{"help_and_more", "", "", "--help keys", kError, kUsage, "", ""},
+                    Case{"version", "", "", "--version", 0, "mervo-scripted " MERVO_VERSION "\n", "", ""},
+                    Case{"version_and_more", "", "", "keys --version", kError, kUsage, "", ""},
                     Case{"an_unknown_option", "", "x", "-x out", kError, "unknown option -x\n" + kUsage, "", "out"}),
     test_cases::CaseName());
 
@@ -139,12 +141,15 @@ TEST(ScriptedToolHelp, NamesTheStatusesAndTheFiles) {
     for (const char* line : {"\n  0  the program ended", "\n  2  a usage error", "\n  3  the script ran out", "\n  128+N  ended by signal N",
                              "\n  last.png ", "\n  transcript.txt ", "\n  title.txt ", "{shot NAME}", "{clock N}", "{close}"})
         EXPECT_NE(help.find(line), std::string::npos) << line << " in\n" << help;
-    // Help that cannot be written is an error too.
-    const std::string to_full_disk =
-        "'" MERVO_SCRIPTED "' --help > /dev/full 2> '" + (dir / "said").string() + "'";
-    const int raw = std::system(to_full_disk.c_str());
-    EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, kError);
-    EXPECT_EQ(read_file(dir / "said"), "mervo-scripted: cannot write the help: No space left on device\n");
+    // Help, or the version, that cannot be written is an error too.
+    for (const std::string answer : {"help", "version"}) {
+        const std::string to_full_disk =
+            "'" MERVO_SCRIPTED "' --" + answer + " > /dev/full 2> '" + (dir / "said").string() + "'";
+        const int raw = std::system(to_full_disk.c_str());
+        EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, kError) << answer;
+        EXPECT_EQ(read_file(dir / "said"),
+                  "mervo-scripted: cannot write the " + answer + ": No space left on device\n");
+    }
     fs::remove_all(dir);
 }
 

@@ -11,6 +11,7 @@ namespace platform::script {
 namespace {
 
 constexpr char kHelp[] = R"(Usage: mervo-scripted SCRIPT OUTDIR
+       mervo-scripted --help | --version
 Runs mervo headless with its keys taken from SCRIPT, and writes what it
 shows into OUTDIR, which is made, with its parents, when it is missing.
 
@@ -52,14 +53,18 @@ const char* out_dir_argument = nullptr;
 
 void take_arguments(int argc, char** argv) {
     const auto is_help = [](const char* s) { return std::strcmp(s, "--help") == 0 || std::strcmp(s, "-h") == 0; };
-    if (argc == 2 && is_help(argv[1])) {
-        std::fputs(kHelp, stdout);
-        if (std::fflush(stdout) != 0) fail(std::string("cannot write the help: ") + std::strerror(errno));
+    const auto is_version = [](const char* s) { return std::strcmp(s, "--version") == 0; };
+    if (argc == 2 && (is_help(argv[1]) || is_version(argv[1]))) {
+        const bool help = is_help(argv[1]);
+        std::fputs(help ? kHelp : "mervo-scripted " MERVO_VERSION "\n", stdout);
+        if (std::fflush(stdout) != 0)
+            fail(std::string("cannot write the ") + (help ? "help: " : "version: ") + std::strerror(errno));
         std::exit(0);
     }
+    const auto is_option = [&](const char* s) { return is_help(s) || is_version(s); };
     for (int i = 1; i < argc; ++i)
-        if (argv[i][0] == '-' && !is_help(argv[i])) fail(std::string("unknown option ") + argv[i] + "\n" + kUsage);
-    if (argc != 3 || argv[1][0] == '\0' || argv[2][0] == '\0' || is_help(argv[1]) || is_help(argv[2])) {
+        if (argv[i][0] == '-' && !is_option(argv[i])) fail(std::string("unknown option ") + argv[i] + "\n" + kUsage);
+    if (argc != 3 || argv[1][0] == '\0' || argv[2][0] == '\0' || is_option(argv[1]) || is_option(argv[2])) {
         std::fprintf(stderr, "%s\n", kUsage);
         std::exit(kStatusError);
     }
