@@ -50,6 +50,7 @@ constexpr int kCommandNotFound = 127;
 struct TextMode {
     line_editor::TextConsole console;
     Screen picture;
+    Clock::time_point opened = now();  // the cursor's blink counts from here: lit at first
 };
 
 class WebBackend final : public Backend {
@@ -127,7 +128,7 @@ private:
     std::optional<Clock::time_point> next_wake() {
         std::optional<Clock::time_point> wake = title_.next_change(now());
         if (text_mode_) {
-            const Clock::time_point blink = now() - now().time_since_epoch() % kCursorBlink + kCursorBlink;
+            const Clock::time_point blink = now() - (now() - text_mode_->opened) % kCursorBlink + kCursorBlink;
             if (!wake || blink < *wake) wake = blink;
         }
         return wake;
@@ -149,7 +150,7 @@ private:
 
     void show_frame() {
         if (text_mode_) {
-            text_mode_->console.draw(&text_mode_->picture.pixel[0][0], cursor_lit(now().time_since_epoch()));
+            text_mode_->console.draw(&text_mode_->picture.pixel[0][0], cursor_lit(now() - text_mode_->opened));
             convert_to_rgba(text_mode_->picture, frame_);
         } else {
             convert_to_rgba(screen, frame_);

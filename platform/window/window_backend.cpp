@@ -81,9 +81,13 @@ public:
 
     // Text mode: the window shows an 80 × 25 console until graphics comes
     // back.
+    // The cursor is lit from the console's first frame on, its blink
+    // counted from then, until the command ends.
     void enter_text_mode() override {
         console_.emplace();
-        show_frame(Clock::now());
+        console_opened_ = Clock::now();
+        console_cursor_ = true;
+        show_frame(console_opened_);
     }
     void leave_text_mode() override { console_.reset(); }
 
@@ -102,6 +106,7 @@ public:
             refresh_title();
         }
         command_running_ = false;
+        console_cursor_ = false;
         show_frame(Clock::now());
         return status;
     }
@@ -123,11 +128,11 @@ private:
         pace_.presented(now);
     }
 
-    static bool cursor_on(Clock::time_point now) { return cursor_lit(now.time_since_epoch()); }
+    bool cursor_on(Clock::time_point now) const { return cursor_lit(now - console_opened_); }
 
     void show_console(Clock::time_point now) {
         cursor_shown_ = cursor_on(now);
-        console_->render(console_picture_, cursor_shown_ && command_running_);
+        console_->render(console_picture_, cursor_shown_ && console_cursor_);
         std::copy(console_picture_.pixels.begin(), console_picture_.pixels.end(), &console_screen_.pixel[0][0]);
         std::copy(console_picture_.palette.begin(), console_picture_.palette.end(), console_screen_.palette);
         display_.show(console_screen_);
@@ -228,6 +233,8 @@ private:
     std::string shown_title_;
     std::optional<textmode::TextSession> console_;  // in text mode
     bool command_running_ = false;
+    Clock::time_point console_opened_;
+    bool console_cursor_ = false;
     bool cursor_shown_ = false;
     IndexedPicture console_picture_;
     Screen console_screen_{};
