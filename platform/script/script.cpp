@@ -12,9 +12,9 @@ namespace {
 
 constexpr uint8_t kEnter = 13, kEscape = 27, kTab = 9, kBackspace = 8;
 
-// The longest file name there is, and the longest text between braces:
-// room for a shot named with it.
-constexpr size_t kLongestFileName = 255;
+// The longest shot name: with ".png", the longest file name there is. The
+// longest text between braces has room for it.
+constexpr size_t kLongestShotName = 255 - 4;
 constexpr size_t kLongestName = 300;
 
 constexpr char kShot[] = "shot ";
@@ -49,7 +49,7 @@ std::string braced(std::string_view text) {
 }
 
 std::string too_long_shot_name() {
-    return "a shot's name is longer than " + std::to_string(kLongestFileName - 4) +
+    return "a shot's name is longer than " + std::to_string(kLongestShotName) +
            " bytes, which with .png is the longest file name";
 }
 
@@ -77,7 +77,7 @@ bool named_step(std::string_view text, Step& step, std::string& why) {
         const std::string_view file = text.substr(5);  // as written: names keep their case
         if (file == kReservedShot)
             why = braced(text) + ": last.png is the screen when the script runs out; give the shot another name";
-        else if (file.size() + 4 > kLongestFileName)
+        else if (file.size() > kLongestShotName)
             why = too_long_shot_name();
         else if (is_plain_file_name(file))
             return step = Shot{std::string(file)}, true;
