@@ -22,10 +22,16 @@ and give commands, without regard to case:
   {PgUp} {PgDn} {Ins} {Del} {F1} ... {F12} {Ctrl+A} ... {Ctrl+Z}
   {Alt+A} ... {Alt+Z}, and {{ for a brace
   {shot NAME}  writes OUTDIR/NAME.png of the screen when the program next
-               waits for a key; NAME is a file name, without '/'
+               waits for a key; NAME is a file name, without '/', and
+               not "last"
   {clock N}    sets the calendar clock to N seconds (0 at first); at the
                head of the script it holds from start-up on
   {close}      acts as the window's close button
+
+A script is as powerful as a shell script: its C)reate runs GNU ed on the
+text console and types the script's keys into it, and ed's ! runs shell
+commands while its w writes any file you may write. Run only scripts you
+would run as shell scripts.
 
 OUTDIR receives:
   NAME.png        each {shot NAME}
@@ -35,6 +41,8 @@ OUTDIR receives:
                   piece, and the text console's rows as each command left
                   them; UTF-8
   title.txt       the title the window would show, as it last changed
+Each is written whole or not at all: into a temporary file in OUTDIR,
+renamed once complete; the transcript when the program ends.
 
 Exit status:
   0  the program ended: E)xit, or {close}
