@@ -2,10 +2,13 @@
 // Pieces of the console that its parts share with each other.
 #include <cstdint>
 
+#include "platform/backend.h"
+
 namespace platform {
 
-// Takes the next key from the queue, waiting for one when it is empty.
-uint8_t pop_key();
+// Takes the next key from the queue, waiting for one when it is empty;
+// `wait` says what for.
+uint8_t pop_key(KeyWait wait = KeyWait::kAnyKey);
 
 // Text cells of the console on the graphics screen.
 constexpr int kTextColumns = 80;
