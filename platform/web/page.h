@@ -26,6 +26,9 @@ void page_close();
 // Puts 640 × 480 RGBA pixels on the canvas.
 void page_present(const uint32_t* rgba);
 void page_set_title(const char* title);
+// Tells the page what the program waits for: "key", "number" or "text"
+// (a line of either), or "" when it waits no longer.
+void page_set_key_wait(const char* wait);
 // Saves the page's current folder in the browser, so that files written
 // into it are there on the next visit.
 void page_keep_files();

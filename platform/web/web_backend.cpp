@@ -45,6 +45,16 @@ constexpr int kAssumedRefreshRate = 60;
 // The page has no shell: a command other than ed is one it cannot find.
 constexpr int kCommandNotFound = 127;
 
+// What the program waits for, as the page names it.
+const char* name_of(KeyWait wait) {
+    switch (wait) {
+        case KeyWait::kNumberLine: return "number";
+        case KeyWait::kTextLine: return "text";
+        case KeyWait::kAnyKey: break;
+    }
+    return "key";
+}
+
 // Text mode: the line editor's console, and the screen it is drawn on,
 // shown through the standard palette.
 struct TextMode {
@@ -86,12 +96,14 @@ public:
     void wait_for_key() override {
         show_frame();
         take_inputs();
+        page_set_key_wait(name_of(key_wait()));
         while (!key_waiting()) {
             const auto wake = next_wake();
             page_wait_input(wake ? std::max(0.0, milliseconds_of(*wake) - milliseconds_of(now())) : -1.0);
             take_inputs();
             if (text_mode_) show_frame();
         }
+        page_set_key_wait("");
         // The wait is no time that drawing may make up for.
         pace_.restart(now());
     }
