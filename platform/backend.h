@@ -62,4 +62,11 @@ void push_extended_key(uint8_t scan_code);
 bool key_waiting();
 void clear_keys();
 
+// What the program waits for while it takes a key: any key, or the next key
+// of a line being typed, a number (read_line) or text such as a file name
+// or an editor's line. A backend may show it: the page offers the keys that
+// fit.
+enum class KeyWait { kAnyKey, kNumberLine, kTextLine };
+KeyWait key_wait();
+
 }  // namespace platform

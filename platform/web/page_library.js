@@ -78,6 +78,13 @@ mergeInto(LibraryManager.library, {
     Module['saveScreen'](UTF8ToString(name));
   },
 
+  // On the page's body, for its touch keys and their styles.
+  page_set_key_wait: function(wait) {
+    var name = UTF8ToString(wait);
+    if (name) document.body.dataset.keyWait = name;
+    else delete document.body.dataset.keyWait;
+  },
+
   page_keep_files: function() {
     if (Module['keepFiles']) Module['keepFiles']();
   },

@@ -44,6 +44,16 @@ constexpr int kAssumedRefreshRate = 60;
 // The page has no shell: a command other than ed is one it cannot find.
 constexpr int kCommandNotFound = 127;
 
+// What the program waits for, as the page names it.
+const char* name_of(KeyWait wait) {
+    switch (wait) {
+        case KeyWait::kNumberLine: return "number";
+        case KeyWait::kTextLine: return "text";
+        case KeyWait::kAnyKey: break;
+    }
+    return "key";
+}
+
 // Text mode: the line editor's console, and the screen it is drawn on,
 // shown through the standard palette.
 struct TextMode {
@@ -67,7 +77,11 @@ public:
 
     int64_t settle(int64_t drawn) override { return presenter_.settle(drawn); }
 
-    void wait_for_key() override { presenter_.wait_for_key(); }
+    void wait_for_key() override {
+        page_set_key_wait(name_of(key_wait()));
+        presenter_.wait_for_key();
+        page_set_key_wait("");
+    }
 
     void enter_text_mode() override {
         text_mode_ = std::make_unique<TextMode>();

@@ -33,10 +33,20 @@
   // The largest whole number of device pixels per screen pixel that fits.
   function fitCanvas() {
     var ratio = window.devicePixelRatio || 1;
-    var full = document.fullscreenElement === stage;
-    var width = full ? window.innerWidth : window.innerWidth - 16 * 18;
-    var height = full ? window.innerHeight : window.innerHeight - 8;
-    if (width < 640) width = window.innerWidth;
+    var width, height;
+    if (document.fullscreenElement === stage) {
+      width = window.innerWidth;
+      height = window.innerHeight;
+    } else if (getComputedStyle(document.body).flexDirection === 'column') {
+      // Alone across the page, the controls below it: the page's own size,
+      // which no content wider than the screen can stretch.
+      width = document.documentElement.clientWidth;
+      height = document.documentElement.clientHeight;
+    } else {
+      width = window.innerWidth - 16 * 18;
+      height = window.innerHeight - 8;
+      if (width < 640) width = window.innerWidth;
+    }
     var scale = Math.max(1, Math.floor(Math.min(width * ratio / 640, height * ratio / 480)));
     canvas.style.width = (640 * scale / ratio) + 'px';
     canvas.style.height = (480 * scale / ratio) + 'px';
