@@ -4,6 +4,7 @@
 // into each program; it defines backend().
 #include <cstdint>
 #include <ctime>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,11 @@ public:
     virtual void leave_text_mode() = 0;
 
     virtual std::time_t calendar_time() = 0;
+
+    // The folder of the installed sample patterns, in which F)ile looks up
+    // a relative name that does not exist (NAME, then patterns/NAME); empty
+    // when there is none. By default share/mervo beside the program's bin.
+    virtual std::filesystem::path installed_data();
 
     // The rule that the title names, from the program; may come before
     // open(), so that the title is whole from the start.

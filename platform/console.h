@@ -30,9 +30,9 @@ TypedLine read_line_of_any_length();
 
 // A file read byte by byte. `name` is as it was typed, in code page 437,
 // and opened under its UTF-8 name, the file system's. A relative name that
-// does not exist here is looked up among the installed sample patterns:
-// for a program in PREFIX/bin, in PREFIX/share/mervo and then in
-// PREFIX/share/mervo/patterns.
+// does not exist here is looked up among the installed sample patterns, in
+// the backend's installed_data() and then in its patterns/: for a program in
+// PREFIX/bin, PREFIX/share/mervo.
 // The file is opened without blocking, so a FIFO with no writer reads as
 // empty instead of hanging the program.
 class InputFile {

@@ -8,6 +8,7 @@
 #include <string>
 #include <system_error>
 
+#include "platform/backend.h"
 #include "platform/console.h"
 #include "platform/cp437.h"
 
@@ -17,18 +18,9 @@ int open_for_reading(const std::filesystem::path& path) {
     return ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
 }
 
-// share/mervo beside the folder the program runs from, as `make install`
-// lays it out under any prefix; empty when the program cannot be found.
-std::filesystem::path installed_data() {
-    std::error_code error;
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error) return {};
-    return program.parent_path().parent_path() / "share" / "mervo";
-}
-
 // The name among the installed samples, -1 with errno when it is not there.
 int open_installed(const std::filesystem::path& name) {
-    const std::filesystem::path data = installed_data();
+    const std::filesystem::path data = platform::backend().installed_data();
     if (data.empty()) return -1;
     for (const auto& folder : {data, data / "patterns"}) {
         const int fd = open_for_reading(folder / name);
@@ -39,6 +31,15 @@ int open_installed(const std::filesystem::path& name) {
 }
 
 }  // namespace
+
+// share/mervo beside the folder the program runs from, as `make install`
+// lays it out under any prefix; empty when the program cannot be found.
+std::filesystem::path platform::Backend::installed_data() {
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) return {};
+    return program.parent_path().parent_path() / "share" / "mervo";
+}
 
 InputFile::InputFile(const std::string& name) {
     if (name.empty()) {

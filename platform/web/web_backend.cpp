@@ -42,6 +42,9 @@ double milliseconds_of(Clock::time_point t) {
 // Browsers do not tell the display's refresh rate; most refresh at this.
 constexpr int kAssumedRefreshRate = 60;
 
+// Where the page puts the sample patterns it comes with: in patterns/ here.
+constexpr const char* kPageSamples = "/samples";
+
 // The page has no shell: a command other than ed is one it cannot find.
 constexpr int kCommandNotFound = 127;
 
@@ -114,6 +117,9 @@ public:
     }
 
     std::time_t calendar_time() override { return std::time(nullptr); }
+
+    // The samples come with the page, read-only, apart from the kept folder.
+    std::filesystem::path installed_data() override { return kPageSamples; }
 
     // The page's title names the rule in force, as the window's does.
     void set_title_rule(const std::string& rule) override {
