@@ -26,9 +26,9 @@ void page_close();
 // Puts 640 × 480 RGBA pixels on the canvas.
 void page_present(const uint32_t* rgba);
 void page_set_title(const char* title);
-// Saves the page's current folder in the browser, so that files written
-// into it are there on the next visit.
-void page_keep_files();
+// Saves the page's kept folder in the browser, so that files written into
+// it are there on the next visit: `path`, absolute, has just been written.
+void page_keep_files(const char* path);
 // True when the display has refreshed since the last call.
 int page_refreshed();
 // Takes the oldest input into `input`; false when there is none.

@@ -70,8 +70,8 @@ mergeInto(LibraryManager.library, {
     document.title = UTF8ToString(title);
   },
 
-  page_keep_files: function() {
-    if (Module['keepFiles']) Module['keepFiles']();
+  page_keep_files: function(path) {
+    if (Module['keepFiles']) Module['keepFiles'](UTF8ToString(path));
   },
 
   page_next_input__deps: ['$Page'],
