@@ -73,15 +73,18 @@ class _QuietHandler(http.server.SimpleHTTPRequestHandler):
 
 class Page:
     """One browser with a profile of its own (so nothing is kept from
-    another test) on the site's page."""
+    another test) on the site's page; the profile in the folder `profile_in`
+    when given, and the browser's settings `prefs`."""
 
-    def __init__(self, site):
+    def __init__(self, site, profile_in=None, prefs=None):
         self.site = site
-        self.profile = tempfile.mkdtemp(prefix="mervo-chromium-")
+        self.profile = tempfile.mkdtemp(prefix="mervo-chromium-", dir=profile_in)
         options = webdriver.ChromeOptions()
         for argument in ["--headless=new", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage",
                          "--window-size=1400,1000", "--user-data-dir=" + self.profile]:
             options.add_argument(argument)
+        if prefs:
+            options.add_experimental_option("prefs", prefs)
         self.driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
 
     def close(self):
