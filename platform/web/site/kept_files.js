@@ -36,7 +36,8 @@ var KeptFiles = (function () {
 
   // IDBFS's save never calls back when the browser aborts its transaction,
   // as it does when the disk is full; the abort bubbles up to the database
-  // connection, which IDBFS keeps from the first sync on.
+  // connection, which IDBFS keeps from the first sync on. The save is over
+  // then, which FS's count of saves in flight is told too.
   function sync(done) {
     var db = FS.filesystems.IDBFS.dbs[FOLDER];
     var over = false;
@@ -46,7 +47,10 @@ var KeptFiles = (function () {
       if (db) db.removeEventListener('abort', aborted);
       done(error);
     }
-    function aborted(event) { end(event.target.error || new DOMException('it ended the save', 'AbortError')); }
+    function aborted(event) {
+      FS.syncFSRequests--;
+      end(event.target.error || new DOMException('it ended the save', 'AbortError'));
+    }
     if (db) db.addEventListener('abort', aborted);
     FS.syncfs(false, end);
   }
