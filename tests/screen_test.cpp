@@ -31,7 +31,7 @@ void draw_main_screen(LiFe& world) {
 class Screen : public ::testing::Test {
 protected:
     void SetUp() override {
-        test_backend::reset();
+        null_backend::reset();
         draw_main_screen(*world);
     }
     std::unique_ptr<LiFe> world = std::make_unique<LiFe>();
@@ -152,7 +152,7 @@ private:
 class Intro : public ::testing::Test {
 protected:
     void SetUp() override {
-        test_backend::reset();
+        null_backend::reset();
         enter_graphics();
         setbkcolor(1);
     }
@@ -198,9 +198,9 @@ TEST_F(Intro, PanelsCoverTheKeyTextAndClearTheScreenAfterAKey) {
     for (const Case& c : cases) {
         SetUp();
         DOODLE();
-        test_backend::feed("x");
+        null_backend::feed("x");
         c.panel();
-        const auto& shown = test_backend::screen_at_last_wait();
+        const auto& shown = null_backend::screen_at_last_wait();
         EXPECT_TRUE(matches_reference(shown, c.name));
         for (size_t i = 0; i < c.lines.size(); ++i) {
             const auto [x, line] = c.lines[i];

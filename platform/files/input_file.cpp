@@ -1,12 +1,10 @@
-// Files the program reads: opened by their UTF-8 names, and looked up among
-// the installed sample patterns when they are not where the name says.
+// Files the program reads, opened by their UTF-8 names.
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
 #include <string>
-#include <system_error>
 
 #include "platform/console.h"
 #include "platform/text/cp437.h"
@@ -17,41 +15,15 @@ int open_for_reading(const std::filesystem::path& path) {
     return ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
 }
 
-// share/mervo beside the folder the program runs from, as `make install`
-// lays it out under any prefix; empty when the program cannot be found.
-std::filesystem::path installed_data() {
-    std::error_code error;
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error) return {};
-    return program.parent_path().parent_path() / "share" / "mervo";
-}
-
-// The name among the installed samples, -1 with errno when it is not there.
-int open_installed(const std::filesystem::path& name) {
-    const std::filesystem::path data = installed_data();
-    if (data.empty()) return -1;
-    for (const auto& folder : {data, data / "patterns"}) {
-        const int fd = open_for_reading(folder / name);
-        if (fd >= 0 || errno != ENOENT) return fd;
-    }
-    errno = ENOENT;
-    return -1;
-}
-
 }  // namespace
 
-InputFile::InputFile(const std::string& name) {
+InputFile::InputFile(const std::string& name, const std::filesystem::path& folder) {
     if (name.empty()) {
         error_ = ENOENT;
         return;
     }
-    const std::filesystem::path path = platform::utf8_from_cp437(name);
-    fd_ = open_for_reading(path);
-    if (fd_ >= 0) return;
-    error_ = errno;
-    if (error_ != ENOENT || path.is_absolute()) return;
-    fd_ = open_installed(path);
-    if (fd_ >= 0) error_ = 0;
+    fd_ = open_for_reading(folder / platform::utf8_from_cp437(name));
+    if (fd_ < 0) error_ = errno;
 }
 
 InputFile::~InputFile() {

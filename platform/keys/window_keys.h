@@ -3,7 +3,7 @@
 // program, the same in both.
 #include <optional>
 
-#include "platform/keys/key_translation.h"
+#include "platform/keys/dos_key_translator.h"
 
 namespace platform {
 

@@ -92,8 +92,8 @@ void PacedPresenter::save_screen() {
     title_.add_note(name ? "saved " + *name : "the screen could not be saved", host_.now());
 }
 
-void PacedPresenter::set_title_rule(std::string rule) {
-    title_.set_rule(std::move(rule));
+void PacedPresenter::set_title_part(std::string part) {
+    title_.set_program_part(std::move(part));
     if (running_) refresh_title();
 }
 

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "platform/graphics/screen.h"
-#include "platform/keys/key_translation.h"
+#include "platform/keys/dos_key_translator.h"
 #include "platform/keys/window_keys.h"
 #include "platform/pace/pace_keeper.h"
 #include "platform/pace/pace_setting.h"
@@ -75,7 +75,7 @@ public:
     void work(WindowKey key);
 
     bool unlimited() const { return !setting_.units_per_second(); }
-    void set_title_rule(std::string rule);
+    void set_title_part(std::string part);
     std::string title() const { return title_.text(host_.now()); }
     // Shows the title anew when its text has changed (a note ran out).
     void refresh_title();

@@ -3,8 +3,13 @@
 namespace platform {
 
 namespace {
-constexpr const char* kName = "Life Simulation Program";
 constexpr const char* kSeparator = " — ";
+
+void append_part(std::string& title, const std::string& part) {
+    if (part.empty()) return;
+    if (!title.empty()) title += kSeparator;
+    title += part;
+}
 }  // namespace
 
 void WindowTitle::add_note(std::string note, Time now) {
@@ -13,10 +18,9 @@ void WindowTitle::add_note(std::string note, Time now) {
 }
 
 std::string WindowTitle::text(Time now) const {
-    std::string title = kName;
-    if (!rule_.empty()) title += kSeparator + rule_;
-    if (!pace_.empty()) title += kSeparator + ("pace " + pace_);
-    if (now < note_ends_) title += kSeparator + note_;
+    std::string title = program_part_;
+    if (!pace_.empty()) append_part(title, "pace " + pace_);
+    if (now < note_ends_) append_part(title, note_);
     return title;
 }
 

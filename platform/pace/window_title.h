@@ -1,7 +1,7 @@
 #pragma once
-// The title of the window or the page: the program's name, the rule in
-// force, the pace when it is not the default one, and for a few seconds a
-// note such as a saved screen's name.
+// The title of the window or the page: the program's own part (its name
+// and the rule in force), the pace when it is not the default one, and for
+// a few seconds a note such as a saved screen's name.
 #include <chrono>
 #include <optional>
 #include <string>
@@ -13,8 +13,8 @@ public:
     using Time = std::chrono::steady_clock::time_point;
     static constexpr std::chrono::seconds kNoteShown{3};
 
-    // The rule as the program names it, "B3/S23"; none until it is named.
-    void set_rule(std::string rule) { rule_ = std::move(rule); }
+    // What the program puts first, in UTF-8; none until it says.
+    void set_program_part(std::string part) { program_part_ = std::move(part); }
     void set_pace(std::string label) { pace_ = std::move(label); }
     void add_note(std::string note, Time now);
     // The title as it reads at `now`.
@@ -23,7 +23,7 @@ public:
     std::optional<Time> next_change(Time now) const;
 
 private:
-    std::string rule_, pace_, note_;
+    std::string program_part_, pace_, note_;
     Time note_ends_{};
 };
 

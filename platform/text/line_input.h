@@ -3,7 +3,7 @@
 // and scrolls: the graphics screen's console text, or the text console of
 // the page's line editor.
 #include "platform/console.h"
-#include "platform/text/console_internal.h"
+#include "platform/text/text_grid.h"
 
 namespace platform {
 
@@ -18,8 +18,8 @@ public:
     virtual long scroll_count() const = 0;
 };
 
-// Reads one line from the key queue, echoed on `surface`, by the rules of
-// read_line().
+// Reads one line of text, such as an editor's, from the key queue, echoed
+// on `surface`, by the rules of read_line().
 TypedLine read_line_on(EchoSurface& surface);
 
 }  // namespace platform

@@ -30,9 +30,12 @@ void page_set_title(const char* title);
 void page_toggle_full_screen();
 // Offers the canvas's picture as a PNG download named `name`.
 void page_save_screen(const char* name);
-// Saves the page's current folder in the browser, so that files written
-// into it are there on the next visit.
-void page_keep_files();
+// Tells the page what the program waits for: "key", "number" or "text"
+// (a line of either), or "" when it waits no longer.
+void page_set_key_wait(const char* wait);
+// Saves the page's kept folder in the browser, so that files written into
+// it are there on the next visit: `path`, absolute, has just been written.
+void page_keep_files(const char* path);
 // True when the display has refreshed since the last frame was put on the
 // canvas.
 int page_refreshed();

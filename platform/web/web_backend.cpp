@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,7 +18,7 @@
 #include "platform/line_editor/editor.h"
 #include "platform/pace/presenter.h"
 #include "platform/pictures/picture_name.h"
-#include "platform/text/console_cells.h"
+#include "platform/text/cell_drawing.h"
 #include "platform/web/page.h"
 #include "platform/web/page_files.h"
 #include "platform/web/page_keys.h"
@@ -41,14 +42,28 @@ double milliseconds_of(Clock::time_point t) {
 // Browsers do not tell the display's refresh rate; most refresh at this.
 constexpr int kAssumedRefreshRate = 60;
 
+// Where the page puts the sample patterns it comes with: in patterns/ here.
+constexpr const char* kPageSamples = "/samples";
+
 // The page has no shell: a command other than ed is one it cannot find.
 constexpr int kCommandNotFound = 127;
+
+// What the program waits for, as the page names it.
+const char* name_of(KeyWait wait) {
+    switch (wait) {
+        case KeyWait::kNumberLine: return "number";
+        case KeyWait::kTextLine: return "text";
+        case KeyWait::kAnyKey: break;
+    }
+    return "key";
+}
 
 // Text mode: the line editor's console, and the screen it is drawn on,
 // shown through the standard palette.
 struct TextMode {
     line_editor::TextConsole console;
     Screen picture;
+    Clock::time_point opened = page_now();  // the cursor's blink counts from here: lit at first
 };
 
 class WebBackend final : public Backend, private PresenterHost {
@@ -66,7 +81,11 @@ public:
 
     int64_t settle(int64_t drawn) override { return presenter_.settle(drawn); }
 
-    void wait_for_key() override { presenter_.wait_for_key(); }
+    void wait_for_key() override {
+        page_set_key_wait(name_of(key_wait()));
+        presenter_.wait_for_key();
+        page_set_key_wait("");
+    }
 
     void enter_text_mode() override {
         text_mode_ = std::make_unique<TextMode>();
@@ -87,15 +106,18 @@ public:
 
     std::time_t calendar_time() override { return std::time(nullptr); }
 
-    // The page's title names the rule in force, as the window's does.
-    void set_title_rule(const std::string& rule) override { presenter_.set_title_rule(rule); }
+    // The samples come with the page, read-only, apart from the kept folder.
+    std::filesystem::path bundled_data() override { return kPageSamples; }
+
+    // The page's title is the window's.
+    void set_title_part(const std::string& part) override { presenter_.set_title_part(part); }
 
 private:
     Time now() override { return page_now(); }
 
     const Screen& picture(Time now) override {
         if (!text_mode_) return screen;
-        text_mode_->console.draw(&text_mode_->picture.pixel[0][0], cursor_lit(now.time_since_epoch()));
+        text_mode_->console.draw(&text_mode_->picture.pixel[0][0], cursor_lit(now - text_mode_->opened));
         return text_mode_->picture;
     }
 
@@ -128,7 +150,7 @@ private:
     // The text console's cursor blinks.
     std::optional<Time> next_picture_change(Time now) override {
         if (!text_mode_) return std::nullopt;
-        return now - now.time_since_epoch() % kCursorBlink + kCursorBlink;
+        return now - (now - text_mode_->opened) % kCursorBlink + kCursorBlink;
     }
 
     void set_title(const std::string& title) override { page_set_title(title.c_str()); }
@@ -184,3 +206,6 @@ Backend& backend() {
 }
 
 }  // namespace platform
+
+// The page starts the program with no command line.
+void take_command_line(int, char**) {}

@@ -15,11 +15,11 @@
 #include "platform/pace/presenter.h"
 #include "platform/pictures/png.h"
 #include "platform/process/ending_signals.h"
-#include "platform/text/console_cells.h"
+#include "platform/text/cell_drawing.h"
 #include "platform/textmode/text_session.h"
 #include "platform/window/display.h"
-#include "platform/window/key_translation.h"
 #include "platform/window/screenshot.h"
+#include "platform/window/sdl_keys.h"
 #include "platform/window/terminal_key.h"
 
 namespace platform {
@@ -36,7 +36,7 @@ class WindowBackend final : public Backend, private PresenterHost {
 public:
     int open() override {
         // Before SDL, which may block on a display that never answers.
-        textmode::end_on_signals();
+        process::end_on_signals();
         if (display_.is_open()) return grOk;
         if (!display_.open(presenter_.title())) return grNotDetected;
         presenter_.start(display_.refresh_rate());
@@ -56,9 +56,12 @@ public:
     }
 
     // Text mode: the window shows an 80 × 25 console until graphics comes
-    // back.
+    // back. The cursor is lit from the console's first frame on, its blink
+    // counted from then, until the command ends.
     void enter_text_mode() override {
         console_.emplace();
+        console_opened_ = Clock::now();
+        console_cursor_ = true;
         presenter_.present_now();
     }
     void leave_text_mode() override { console_.reset(); }
@@ -78,13 +81,14 @@ public:
             presenter_.refresh_title();
         }
         command_running_ = false;
+        console_cursor_ = false;
         presenter_.present_now();
         return status;
     }
 
     std::time_t calendar_time() override { return std::time(nullptr); }
 
-    void set_title_rule(const std::string& rule) override { presenter_.set_title_rule(rule); }
+    void set_title_part(const std::string& part) override { presenter_.set_title_part(part); }
 
 private:
     Time now() override { return Clock::now(); }
@@ -92,7 +96,7 @@ private:
     const Screen& picture(Time now) override {
         if (!console_) return screen;
         cursor_shown_ = cursor_on(now);
-        console_->render(console_picture_, cursor_shown_ && command_running_);
+        console_->render(console_picture_, cursor_shown_ && console_cursor_);
         std::copy(console_picture_.pixels.begin(), console_picture_.pixels.end(), &console_screen_.pixel[0][0]);
         std::copy(console_picture_.palette.begin(), console_picture_.palette.end(), console_screen_.palette);
         return console_screen_;
@@ -126,7 +130,7 @@ private:
 
     void sleep_until(Time until) override { std::this_thread::sleep_until(until); }
 
-    static bool cursor_on(Clock::time_point now) { return cursor_lit(now.time_since_epoch()); }
+    bool cursor_on(Clock::time_point now) const { return cursor_lit(now - console_opened_); }
 
     void deliver(DosKey key) {
         if (command_running_) {
@@ -156,7 +160,7 @@ private:
     }
 
     void key_down(const SDL_KeyboardEvent& event) {
-        if (presenter_.take_window_key(KeyTranslator::press_of(event.keysym), event.repeat)) return;
+        if (presenter_.take_window_key(SdlKeys::press_of(event.keysym), event.repeat)) return;
         if (const auto key = keys_.key_down(event.keysym)) deliver(*key);
     }
 
@@ -168,10 +172,12 @@ private:
     }
 
     Display display_;
-    KeyTranslator keys_;
+    SdlKeys keys_;
     PacedPresenter presenter_{*this};
     std::optional<textmode::TextSession> console_;  // in text mode
     bool command_running_ = false;
+    Clock::time_point console_opened_;
+    bool console_cursor_ = false;
     bool cursor_shown_ = false;
     IndexedPicture console_picture_;
     Screen console_screen_{};

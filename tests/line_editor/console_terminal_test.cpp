@@ -73,7 +73,7 @@ std::map<std::string, std::string> files_in(const fs::path& directory) {
 class EditorOnTheConsole : public ::testing::TestWithParam<ConsoleSession> {
 protected:
     void SetUp() override {
-        test_backend::reset();
+        null_backend::reset();
         std::string pattern = (fs::temp_directory_path() / "mervo-console-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         directory_ = pattern;
@@ -85,7 +85,7 @@ protected:
 
 TEST_P(EditorOnTheConsole, ShowsTheSessionAndKeepsTheFiles) {
     const ConsoleSession& session = GetParam();
-    test_backend::feed(session.keys);
+    null_backend::feed(session.keys);
     TextConsole console;
     ConsoleTerminal terminal(console);
     DirectoryFileStore files(directory_);

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/window/key_translation.h"
+#include "platform/window/sdl_keys.h"
 #include "tests/support/named_cases.h"
 
 namespace {
@@ -28,7 +28,7 @@ TEST_P(WindowKeys, AreTold) {
     SDL_Keysym keysym{};
     keysym.sym = GetParam().key;
     keysym.mod = GetParam().mod;
-    EXPECT_EQ(platform::window_key(platform::window::KeyTranslator::press_of(keysym)), GetParam().expected);
+    EXPECT_EQ(platform::window_key(platform::window::SdlKeys::press_of(keysym)), GetParam().expected);
 }
 
 const Case kCases[] = {
