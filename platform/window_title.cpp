@@ -16,6 +16,7 @@ std::string WindowTitle::text(Time now) const {
     std::string title = kName;
     if (!rule_.empty()) title += kSeparator + rule_;
     if (!pace_.empty()) title += kSeparator + ("pace " + pace_);
+    if (recording_) title += kSeparator + std::string("recording");
     if (now < note_ends_) title += kSeparator + note_;
     return title;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The title of the window or the page: the program's name, the rule in
-// force, the pace when it is not the default one, and for a few seconds a
-// note such as a saved screen's name.
+// force, the pace when it is not the default one, whether a recording is
+// going on, and for a few seconds a note such as a saved screen's name.
 #include <chrono>
 #include <optional>
 #include <string>
@@ -16,6 +16,7 @@ public:
     // The rule as the program names it, "B3/S23"; none until it is named.
     void set_rule(std::string rule) { rule_ = std::move(rule); }
     void set_pace(std::string label) { pace_ = std::move(label); }
+    void set_recording(bool recording) { recording_ = recording; }
     void add_note(std::string note, Time now);
     // The title as it reads at `now`.
     std::string text(Time now) const;
@@ -24,6 +25,7 @@ public:
 
 private:
     std::string rule_, pace_, note_;
+    bool recording_ = false;
     Time note_ends_{};
 };
 

@@ -73,6 +73,7 @@ bool GifRecorder::start(const std::string& path, const Screen& shown, Time now) 
 }
 
 void GifRecorder::take(const Screen& frame, Time now) {
+    if (!recording()) return;
     standard_pixels(frame, incoming_);
     const GifBox box = changed_box(pending_, incoming_);
     if (box.width == 0) return;

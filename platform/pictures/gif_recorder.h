@@ -23,7 +23,7 @@ public:
     // cannot be made.
     bool start(const std::string& path, const Screen& shown, Time now);
     bool recording() const { return writer_.is_open(); }
-    // A frame presented at `now`.
+    // A frame presented at `now`; nothing while not recording.
     void take(const Screen& frame, Time now);
     // Ends the recording at `now`, the last frame on screen until then.
     // False, with errno set and nothing left of the file, when it could

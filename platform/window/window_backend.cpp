@@ -3,9 +3,11 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <thread>
@@ -15,11 +17,13 @@
 #include "platform/graphics.h"
 #include "platform/pace_keeper.h"
 #include "platform/pace_setting.h"
+#include "platform/pictures/gif_recorder.h"
 #include "platform/png.h"
 #include "platform/textmode/ending_signals.h"
 #include "platform/textmode/text_session.h"
 #include "platform/window/display.h"
 #include "platform/window/key_translation.h"
+#include "platform/window/picture_names.h"
 #include "platform/window/screenshot.h"
 #include "platform/window/terminal_key.h"
 #include "platform/window/window_keys.h"
@@ -49,7 +53,10 @@ public:
         return grOk;
     }
 
-    void close() override { display_.close(); }
+    void close() override {
+        if (recorder_.recording()) stop_recording();
+        display_.close();
+    }
 
     int64_t settle(int64_t drawn) override {
         if (!display_.is_open()) return PaceKeeper::kUnlimitedCredit;
@@ -120,6 +127,7 @@ private:
         } else {
             display_.show(screen);
         }
+        recorder_.take(shown_screen(), now);
         pace_.presented(now);
     }
 
@@ -191,6 +199,7 @@ private:
         switch (key) {
             case WindowKey::kToggleFullScreen: return display_.toggle_full_screen();
             case WindowKey::kSaveScreen: return save_screen();
+            case WindowKey::kRecord: return recorder_.recording() ? stop_recording() : start_recording();
             case WindowKey::kSlower: pace_setting_.slower(); return pace_changed();
             case WindowKey::kFaster: pace_setting_.faster(); return pace_changed();
         }
@@ -201,9 +210,33 @@ private:
         title_.set_pace(pace_setting_.label());
     }
 
+    const Screen& shown_screen() const { return console_ ? console_screen_ : screen; }
+
     void save_screen() {
-        const auto name = save_screenshot(console_ ? console_screen_ : screen, std::time(nullptr));
+        const auto name = save_screenshot(shown_screen(), std::time(nullptr));
         title_.add_note(name ? "saved " + *name : "the screen could not be saved", Clock::now());
+    }
+
+    // Records into mervo-….gif in the current directory, named as the
+    // screenshots are; the file is there once the recording stops.
+    void start_recording() {
+        const auto name = take_picture_name(std::time(nullptr), ".gif", [&](const std::string& name) {
+            std::error_code error;
+            if (std::filesystem::exists(name, error)) {
+                errno = EEXIST;
+                return false;
+            }
+            return recorder_.start(name, shown_screen(), Clock::now());
+        });
+        if (!name) return title_.add_note("the recording could not be started", Clock::now());
+        recording_name_ = *name;
+        title_.set_recording(true);
+    }
+
+    void stop_recording() {
+        const bool saved = recorder_.stop(Clock::now());
+        title_.set_recording(false);
+        title_.add_note(saved ? "saved " + recording_name_ : "the recording could not be saved", Clock::now());
     }
 
     void refresh_title() {
@@ -216,6 +249,7 @@ private:
     // Closing the window ends the program at once, whatever it is doing.
     [[noreturn]] void quit() {
         if (console_) console_->hang_up();
+        if (recorder_.recording()) stop_recording();
         display_.close();
         std::exit(0);
     }
@@ -226,6 +260,8 @@ private:
     PaceKeeper pace_;
     WindowTitle title_;
     std::string shown_title_;
+    GifRecorder recorder_;
+    std::string recording_name_;
     std::optional<textmode::TextSession> console_;  // in text mode
     bool command_running_ = false;
     bool cursor_shown_ = false;

@@ -9,6 +9,7 @@ namespace platform::window {
 enum class WindowKey {
     kToggleFullScreen,  // Alt+Enter
     kSaveScreen,        // Ctrl+F5
+    kRecord,            // Ctrl+Shift+F5: starts or stops a recording
     kSlower,            // Ctrl+F11
     kFaster,            // Ctrl+F12
 };
