@@ -42,7 +42,7 @@ OutDir::OutDir(std::string path) : path_(std::move(path)) {
 void OutDir::write_shot(const std::string& name, const IndexedPicture& picture) {
     const std::string path = path_ + "/" + name + ".png";
     errno = 0;
-    if (!write_png(path, picture)) fail("cannot write " + path + reason());
+    if (!write_png(path, picture)) cannot_write(path);
 }
 
 void OutDir::write_title(std::string_view title) {
@@ -51,18 +51,20 @@ void OutDir::write_title(std::string_view title) {
     std::unique_ptr<FILE, FileCloser> file(std::fopen(path.c_str(), "w"));
     const std::string line = std::string(title) + "\n";
     const bool written = file && std::fwrite(line.data(), 1, line.size(), file.get()) == line.size();
-    if (!written || std::fclose(file.release()) != 0) fail("cannot write " + path + reason());
+    if (!written || std::fclose(file.release()) != 0) cannot_write(path);
 }
 
 void OutDir::write_transcript_line(std::string_view text) {
     const std::string path = path_ + "/transcript.txt";
     errno = 0;
     if (!transcript_) transcript_.reset(std::fopen(path.c_str(), "w"));
-    if (!transcript_) fail("cannot write " + path + reason());
+    if (!transcript_) cannot_write(path);
     const std::string line = utf8_of_console_text(text) + "\n";
     if (std::fwrite(line.data(), 1, line.size(), transcript_.get()) != line.size() ||
         std::fflush(transcript_.get()) != 0)
-        fail("cannot write " + path + reason());
+        cannot_write(path);
 }
+
+void OutDir::cannot_write(const std::string& path) { fail("cannot write " + path + reason()); }
 
 }  // namespace platform::script
