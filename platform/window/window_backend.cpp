@@ -17,7 +17,7 @@
 #include "platform/graphics.h"
 #include "platform/pace_keeper.h"
 #include "platform/pace_setting.h"
-#include "platform/pictures/gif_recorder.h"
+#include "platform/pictures/titled_recording.h"
 #include "platform/png.h"
 #include "platform/textmode/ending_signals.h"
 #include "platform/textmode/text_session.h"
@@ -54,7 +54,7 @@ public:
     }
 
     void close() override {
-        if (recorder_.recording()) stop_recording();
+        if (recording_.recording()) recording_.stop(Clock::now());
         display_.close();
     }
 
@@ -127,7 +127,7 @@ private:
         } else {
             display_.show(screen);
         }
-        recorder_.take(shown_screen(), now);
+        recording_.take(shown_screen(), now);
         pace_.presented(now);
     }
 
@@ -199,7 +199,7 @@ private:
         switch (key) {
             case WindowKey::kToggleFullScreen: return display_.toggle_full_screen();
             case WindowKey::kSaveScreen: return save_screen();
-            case WindowKey::kRecord: return recorder_.recording() ? stop_recording() : start_recording();
+            case WindowKey::kRecord: return toggle_recording();
             case WindowKey::kSlower: pace_setting_.slower(); return pace_changed();
             case WindowKey::kFaster: pace_setting_.faster(); return pace_changed();
         }
@@ -219,24 +219,16 @@ private:
 
     // Records into mervo-….gif in the current directory, named as the
     // screenshots are; the file is there once the recording stops.
-    void start_recording() {
-        const auto name = take_picture_name(std::time(nullptr), ".gif", [&](const std::string& name) {
+    void toggle_recording() {
+        if (recording_.recording()) return static_cast<void>(recording_.stop(Clock::now()));
+        take_picture_name(std::time(nullptr), ".gif", [&](const std::string& name) {
             std::error_code error;
             if (std::filesystem::exists(name, error)) {
                 errno = EEXIST;
                 return false;
             }
-            return recorder_.start(name, shown_screen(), Clock::now());
+            return recording_.start(name, name, shown_screen(), Clock::now());
         });
-        if (!name) return title_.add_note("the recording could not be started", Clock::now());
-        recording_name_ = *name;
-        title_.set_recording(true);
-    }
-
-    void stop_recording() {
-        const bool saved = recorder_.stop(Clock::now());
-        title_.set_recording(false);
-        title_.add_note(saved ? "saved " + recording_name_ : "the recording could not be saved", Clock::now());
     }
 
     void refresh_title() {
@@ -249,7 +241,7 @@ private:
     // Closing the window ends the program at once, whatever it is doing.
     [[noreturn]] void quit() {
         if (console_) console_->hang_up();
-        if (recorder_.recording()) stop_recording();
+        if (recording_.recording()) recording_.stop(Clock::now());
         display_.close();
         std::exit(0);
     }
@@ -260,8 +252,7 @@ private:
     PaceKeeper pace_;
     WindowTitle title_;
     std::string shown_title_;
-    GifRecorder recorder_;
-    std::string recording_name_;
+    TitledRecording recording_{title_};
     std::optional<textmode::TextSession> console_;  // in text mode
     bool command_running_ = false;
     bool cursor_shown_ = false;
