@@ -17,7 +17,8 @@ enum PageInputKind : int32_t {
     kPageKeyDown = 1,
     kPageSlower = 2,
     kPageFaster = 3,
-    kPageNote = 4,  // a note for the title, such as a saved picture's name
+    kPageNote = 4,    // a note for the title, such as a saved picture's name
+    kPageRecord = 5,  // starts a recording, named by the text, or stops it
 };
 
 // False when the page has no canvas to draw on.
@@ -26,6 +27,11 @@ void page_close();
 // Puts 640 × 480 RGBA pixels on the canvas.
 void page_present(const uint32_t* rgba);
 void page_set_title(const char* title);
+// A recording started: the page offers to stop it.
+void page_recording_started();
+// The recording ended, in the file at `path`, which the page hands to the
+// user and removes; none when it could not be written.
+void page_recording_ended(const char* path);
 // Saves the page's current folder in the browser, so that files written
 // into it are there on the next visit.
 void page_keep_files();

@@ -70,6 +70,14 @@ mergeInto(LibraryManager.library, {
     document.title = UTF8ToString(title);
   },
 
+  page_recording_started: function() {
+    if (Module['onRecording']) Module['onRecording']();
+  },
+
+  page_recording_ended: function(path) {
+    if (Module['onRecorded']) Module['onRecorded'](path ? UTF8ToString(path) : '');
+  },
+
   page_keep_files: function() {
     if (Module['keepFiles']) Module['keepFiles']();
   },

@@ -18,6 +18,7 @@
 #include "platform/line_editor/editor.h"
 #include "platform/pace_keeper.h"
 #include "platform/pace_setting.h"
+#include "platform/pictures/titled_recording.h"
 #include "platform/web/page.h"
 #include "platform/web/page_files.h"
 #include "platform/web/page_keys.h"
@@ -42,6 +43,10 @@ double milliseconds_of(Clock::time_point t) {
 // Browsers do not tell the display's refresh rate; most refresh at this.
 constexpr int kAssumedRefreshRate = 60;
 
+// Recordings are written here, apart from the user's files, until the page
+// hands them over.
+constexpr const char* kRecordingFolder = "/tmp/";
+
 // The page has no shell: a command other than ed is one it cannot find.
 constexpr int kCommandNotFound = 127;
 
@@ -65,6 +70,7 @@ public:
     }
 
     void close() override {
+        if (recording_.recording()) stop_recording();
         page_close();
         open_ = false;
     }
@@ -155,6 +161,7 @@ private:
             convert_to_rgba(screen, frame_);
         }
         page_present(frame_);
+        recording_.take(shown_screen(), now());
         pace_.presented(now());
     }
 
@@ -170,6 +177,7 @@ private:
             case kPageSlower: pace_setting_.slower(); return pace_changed();
             case kPageFaster: pace_setting_.faster(); return pace_changed();
             case kPageNote: return title_.add_note(input.text, now());
+            case kPageRecord: return recording_.recording() ? stop_recording() : start_recording(input.text);
             default: return;
         }
     }
@@ -183,6 +191,18 @@ private:
                 push_key(dos_key.code);
             }
         }
+    }
+
+    const Screen& shown_screen() const { return text_mode_ ? text_mode_->picture : screen; }
+
+    void start_recording(const std::string& name) {
+        recording_path_ = kRecordingFolder + name;
+        if (recording_.start(recording_path_, name, shown_screen(), now())) page_recording_started();
+    }
+
+    void stop_recording() {
+        const bool saved = recording_.stop(now());
+        page_recording_ended(saved ? recording_path_.c_str() : nullptr);
     }
 
     void pace_changed() {
@@ -203,6 +223,8 @@ private:
     PaceKeeper pace_;
     WindowTitle title_;
     std::string shown_title_;
+    TitledRecording recording_{title_};
+    std::string recording_path_;
     std::unique_ptr<TextMode> text_mode_;  // while text mode is up
     uint32_t frame_[kScreenWidth * kScreenHeight];
 };

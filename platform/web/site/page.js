@@ -66,17 +66,43 @@
 
   function two(n) { return (n < 10 ? '0' : '') + n; }
 
-  // The canvas as a PNG download, named by the local time as the window
-  // names its screenshots.
-  function saveScreen() {
+  // Named by the local time, as the window names its screenshots.
+  function pictureName(extension) {
     var t = new Date();
-    var name = 'mervo-' + t.getFullYear() + two(t.getMonth() + 1) + two(t.getDate()) + '-' +
-               two(t.getHours()) + two(t.getMinutes()) + two(t.getSeconds()) + '.png';
+    return 'mervo-' + t.getFullYear() + two(t.getMonth() + 1) + two(t.getDate()) + '-' +
+           two(t.getHours()) + two(t.getMinutes()) + two(t.getSeconds()) + extension;
+  }
+
+  // The canvas as a PNG download.
+  function saveScreen() {
+    var name = pictureName('.png');
     canvas.toBlob(function (blob) {
       offerDownload(blob, name);
       push({kind: 4, text: 'saved ' + name});
     }, 'image/png');
     canvas.focus();
+  }
+
+  // The program records what it shows until asked again; then the page
+  // hands the GIF over as a download.
+  var recordButton = document.getElementById('record');
+
+  function toggleRecording() { push({kind: 5, text: pictureName('.gif')}); canvas.focus(); }
+
+  function sizeOf(bytes) {
+    if (bytes < 1024) return bytes + ' bytes';
+    if (bytes < 1024 * 1024) return Math.round(bytes / 1024) + ' KB';
+    return (bytes / (1024 * 1024)).toFixed(1) + ' MB';
+  }
+
+  function recorded(path) {
+    recordButton.textContent = 'Record';
+    if (!path) return say('The recording could not be saved.');
+    var gif = FS.readFile(path);
+    FS.unlink(path);
+    var name = path.split('/').pop();
+    offerDownload(new Blob([gif], {type: 'image/gif'}), name);
+    say('Saved ' + name + ', ' + sizeOf(gif.length) + '.');
   }
 
   function slower() { push({kind: 2}); canvas.focus(); }
@@ -86,7 +112,7 @@
   function pageKey(e) {
     if (e.altKey && !e.ctrlKey && e.key === 'Enter') return toggleFullScreen;
     if (!e.ctrlKey || e.altKey) return null;
-    if (e.key === 'F5') return saveScreen;
+    if (e.key === 'F5') return e.shiftKey ? toggleRecording : saveScreen;
     if (e.key === 'F11') return slower;
     if (e.key === 'F12') return faster;
     return null;
@@ -109,6 +135,7 @@
 
   document.getElementById('full-screen').addEventListener('click', toggleFullScreen);
   document.getElementById('save-screen').addEventListener('click', saveScreen);
+  recordButton.addEventListener('click', toggleRecording);
   document.getElementById('slower').addEventListener('click', slower);
   document.getElementById('faster').addEventListener('click', faster);
   document.getElementById('restart').addEventListener('click', function () { location.reload(); });
@@ -220,6 +247,11 @@
       keepFolder();
       listFiles();
     },
+    onRecording: function () {
+      recordButton.textContent = 'Stop';
+      say('Recording: Stop or Ctrl+Shift+F5 ends it.');
+    },
+    onRecorded: recorded,
     onOpen: function () {
       waitingInputs.forEach(function (input) { Module.pushInput(input); });
       waitingInputs = [];
