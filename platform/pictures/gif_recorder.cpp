@@ -61,6 +61,29 @@ GifBox changed_box(const std::vector<uint8_t>& before, const std::vector<uint8_t
     return {left, top, right - left, bottom - top};
 }
 
+// The pixels of `box` in `now`, into `out`; where they are as in `before`,
+// a colour that no pixel that changed has, which is returned (none when
+// they have all 16).
+std::optional<uint8_t> box_pixels(const std::vector<uint8_t>& before, const std::vector<uint8_t>& now, GifBox box,
+                                  std::vector<uint8_t>& out) {
+    out.clear();
+    std::array<bool, kGifColours> used{};
+    for (int y = box.top; y < box.top + box.height; ++y) {
+        const size_t row = static_cast<size_t>(y) * kScreenWidth;
+        for (int x = box.left; x < box.left + box.width; ++x)
+            if (before[row + x] != now[row + x]) used[now[row + x]] = true;
+    }
+    const auto free = std::find(used.begin(), used.end(), false);
+    const std::optional<uint8_t> unchanged =
+        free == used.end() ? std::nullopt : std::optional<uint8_t>(static_cast<uint8_t>(free - used.begin()));
+    for (int y = box.top; y < box.top + box.height; ++y) {
+        const size_t row = static_cast<size_t>(y) * kScreenWidth;
+        for (int x = box.left; x < box.left + box.width; ++x)
+            out.push_back(unchanged && before[row + x] == now[row + x] ? *unchanged : now[row + x]);
+    }
+    return unchanged;
+}
+
 }  // namespace
 
 bool GifRecorder::start(const std::string& path, const Screen& shown, Time now) {
@@ -68,6 +91,8 @@ bool GifRecorder::start(const std::string& path, const Screen& shown, Time now) 
     delays_ = {};
     standard_pixels(shown, pending_);
     pending_box_ = {0, 0, kScreenWidth, kScreenHeight};
+    pending_pixels_ = pending_;
+    pending_unchanged_.reset();
     pending_since_ = now;
     return true;
 }
@@ -78,6 +103,7 @@ void GifRecorder::take(const Screen& frame, Time now) {
     const GifBox box = changed_box(pending_, incoming_);
     if (box.width == 0) return;
     write_pending(now);
+    pending_unchanged_ = box_pixels(pending_, incoming_, box, pending_pixels_);
     std::swap(pending_, incoming_);
     pending_box_ = box;
     pending_since_ = now;
@@ -89,7 +115,7 @@ bool GifRecorder::stop(Time now) {
 }
 
 void GifRecorder::write_pending(Time now) {
-    writer_.add_frame(pending_, pending_box_, delays_.next(now - pending_since_));
+    writer_.add_frame(pending_pixels_, pending_box_, delays_.next(now - pending_since_), pending_unchanged_);
 }
 
 }  // namespace platform

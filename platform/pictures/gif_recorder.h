@@ -2,8 +2,10 @@
 // A recording of the frames a backend presents, as an animated GIF: each
 // frame as it looked, for as long as it was on screen. Frames that show
 // nothing new lengthen the one before; each other frame holds only the
-// rectangle that changed. The colours are the standard palette's, which
-// every colour the screen shows is one of.
+// rectangle that changed, and in it, where it can, a colour of its own for
+// the pixels that did not, which compresses far better than what they
+// show. The colours are the standard palette's, which every colour the
+// screen shows is one of.
 #include <chrono>
 #include <string>
 #include <vector>
@@ -38,6 +40,8 @@ private:
     FrameDelays delays_;
     std::vector<uint8_t> pending_, incoming_;  // standard colours, whole screens
     GifBox pending_box_;
+    std::vector<uint8_t> pending_pixels_;  // of its box, as written
+    std::optional<uint8_t> pending_unchanged_;
     Time pending_since_{};
 };
 

@@ -20,6 +20,7 @@ constexpr uint8_t kImageSeparator = 0x2C, kTrailer = 0x3B;
 constexpr uint8_t kGlobalTable = 0x80 | 7 << 4 | (kGifColourBits - 1);
 // A frame stays in place under the next one, which covers only what changed.
 constexpr uint8_t kLeaveInPlace = 1 << 2;
+constexpr uint8_t kHasTransparentColour = 1;
 
 void put(std::vector<uint8_t>& out, std::initializer_list<uint8_t> bytes) {
     for (const uint8_t byte : bytes) out.push_back(byte);
@@ -62,7 +63,6 @@ bool GifWriter::open(const std::string& path, int width, int height, std::span<c
         return false;
     }
     path_ = path;
-    width_ = width;
     error_ = 0;
 
     bytes_.clear();
@@ -81,11 +81,13 @@ bool GifWriter::open(const std::string& path, int width, int height, std::span<c
     return true;
 }
 
-void GifWriter::add_frame(std::span<const uint8_t> pixels, GifBox box, int delay) {
+void GifWriter::add_frame(std::span<const uint8_t> pixels, GifBox box, int delay,
+                          std::optional<uint8_t> unchanged) {
     bytes_.clear();
-    put(bytes_, {kExtension, kGraphicControl, 4, kLeaveInPlace});
+    put(bytes_, {kExtension, kGraphicControl, 4,
+                 static_cast<uint8_t>(kLeaveInPlace | (unchanged ? kHasTransparentColour : 0))});
     put16(bytes_, std::min(delay, kLongestDelay));
-    put(bytes_, {0, 0});  // no transparent colour; the end of the extension
+    put(bytes_, {unchanged.value_or(0), 0});  // the transparent colour; the end of the extension
 
     bytes_.push_back(kImageSeparator);
     put16(bytes_, box.left);
@@ -93,13 +95,7 @@ void GifWriter::add_frame(std::span<const uint8_t> pixels, GifBox box, int delay
     put16(bytes_, box.width);
     put16(bytes_, box.height);
     bytes_.push_back(0);  // no colour table of its own, not interlaced
-
-    box_pixels_.clear();
-    for (int y = box.top; y < box.top + box.height; ++y) {
-        const auto row = pixels.subspan(static_cast<size_t>(y) * width_ + box.left, box.width);
-        box_pixels_.insert(box_pixels_.end(), row.begin(), row.end());
-    }
-    append_gif_image_data(box_pixels_, bytes_);
+    append_gif_image_data(pixels, bytes_);
     write(bytes_);
 }
 

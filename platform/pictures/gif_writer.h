@@ -1,12 +1,14 @@
 #pragma once
 // An animated GIF, built up frame by frame: the 16 colours, a loop that
 // never ends, and each frame as the rectangle that changed over the one
-// before, with its delay. It is written into a file of its own beside its
+// before, with its delay, where one colour may stand for the pixels that
+// stay as they were. It is written into a file of its own beside its
 // name and put in place whole by finish(), so that nobody meets half a
 // recording under that name.
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -35,10 +37,11 @@ public:
     bool open(const std::string& path, int width, int height, std::span<const uint32_t, kGifColours> colours);
     bool is_open() const { return file_ != nullptr; }
 
-    // Adds the next frame: `box` of `pixels` (width × height colour
-    // indices, rows back to back), shown for `delay` hundredths of a second
-    // (at most kLongestDelay).
-    void add_frame(std::span<const uint8_t> pixels, GifBox box, int delay);
+    // Adds the next frame: `pixels`, the colour indices of `box`, rows
+    // back to back, shown for `delay` hundredths of a second (at most
+    // kLongestDelay); the pixels of colour `unchanged`, when given, show
+    // what the frames before left there.
+    void add_frame(std::span<const uint8_t> pixels, GifBox box, int delay, std::optional<uint8_t> unchanged);
 
     // Ends the file and puts it in place. False, with nothing left of it,
     // when any of it could not be written.
@@ -53,9 +56,8 @@ private:
     };
     std::unique_ptr<FILE, FileCloser> file_;
     std::string path_, part_path_;
-    int width_ = 0;
     int error_ = 0;  // errno of the first write that failed
-    std::vector<uint8_t> bytes_, box_pixels_;
+    std::vector<uint8_t> bytes_;
 };
 
 }  // namespace platform
