@@ -9,7 +9,7 @@
 
 #include "platform/graphics.h"
 #include "platform/pictures/gif_recorder.h"
-#include "tests/support/graphics_mode.h"
+#include "harness/graphics_mode.h"
 
 namespace {
 

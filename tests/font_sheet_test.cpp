@@ -5,8 +5,8 @@
 
 #include <cstring>
 
-#include "platform/font.h"
-#include "platform/png.h"
+#include "platform/graphics/font.h"
+#include "platform/pictures/png.h"
 #include "tests/support/reference.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include <sstream>
 #include <string>
 
+#include "harness/screen_view.h"
 #include "tests/support/named_cases.h"
-#include "tests/support/screen_view.h"
 #include "tests/support/session.h"
 
 extern char** environ;

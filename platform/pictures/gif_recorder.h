@@ -12,7 +12,7 @@
 
 #include "platform/pictures/frame_delays.h"
 #include "platform/pictures/gif_writer.h"
-#include "platform/screen.h"
+#include "platform/graphics/screen.h"
 
 namespace platform {
 

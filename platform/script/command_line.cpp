@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/console.h"
+
 namespace platform::script {
 namespace {
 
@@ -50,14 +52,10 @@ Exit status:
 
 constexpr char kUsage[] = "Usage: mervo-scripted SCRIPT OUTDIR (--help tells more)";
 
-// Plain pointers, as this may run before any string of the program has
-// been constructed.
 const char* script_argument = nullptr;
 const char* out_dir_argument = nullptr;
 
-// glibc hands constructors the program's arguments; the program's own main
-// takes none, so this is where they are learnt.
-__attribute__((constructor)) void take_arguments(int argc, char** argv, char**) {
+void take_arguments(int argc, char** argv) {
     const auto is_help = [](const char* s) { return std::strcmp(s, "--help") == 0 || std::strcmp(s, "-h") == 0; };
     if (argc == 2 && is_help(argv[1])) {
         std::fputs(kHelp, stdout);
@@ -85,3 +83,5 @@ void fail(const std::string& why) {
 }
 
 }  // namespace platform::script
+
+void take_command_line(int argc, char** argv) { platform::script::take_arguments(argc, argv); }

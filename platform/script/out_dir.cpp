@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/cp437.h"
 #include "platform/script/command_line.h"
-#include "platform/utf8.h"
+#include "platform/text/cp437.h"
+#include "platform/text/utf8.h"
 
 namespace platform::script {
 namespace {

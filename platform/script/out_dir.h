@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/png.h"
+#include "platform/pictures/png.h"
 
 namespace platform::script {
 

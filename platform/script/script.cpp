@@ -3,9 +3,9 @@
 #include <charconv>
 #include <cstdio>
 
-#include "platform/cp437.h"
-#include "platform/scan_codes.h"
-#include "platform/utf8.h"
+#include "platform/keys/scan_codes.h"
+#include "platform/text/cp437.h"
+#include "platform/text/utf8.h"
 
 namespace platform::script {
 namespace {

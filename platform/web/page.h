@@ -9,16 +9,17 @@ extern "C" {
 // One thing that happened on the page, taken from its queue.
 struct PageInput {
     int32_t kind;  // PageInputKind
-    int32_t ctrl, alt, altgraph;
-    char text[64];  // the key's name, or a note for the title
+    int32_t ctrl, alt, altgraph, repeat, shift;
+    char text[64];  // the key's name
 };
 
+// page.js names the same numbers in its PageInputKind.
 enum PageInputKind : int32_t {
     kPageKeyDown = 1,
-    kPageSlower = 2,
+    kPageSlower = 2,  // the page's buttons
     kPageFaster = 3,
-    kPageNote = 4,    // a note for the title, such as a saved picture's name
-    kPageRecord = 5,  // starts a recording, named by the text, or stops it
+    kPageSaveScreen = 4,
+    kPageRecord = 5,  // starts or stops a recording
 };
 
 // False when the page has no canvas to draw on.
@@ -27,10 +28,13 @@ void page_close();
 // Puts 640 × 480 RGBA pixels on the canvas.
 void page_present(const uint32_t* rgba);
 void page_set_title(const char* title);
+void page_toggle_full_screen();
+// Offers the canvas's picture as a PNG download named `name`.
+void page_save_screen(const char* name);
 // A recording started: the page offers to stop it.
 void page_recording_started();
-// The recording ended, in the file at `path`, which the page hands to the
-// user and removes; none when it could not be written.
+// The recording ended, in the file at `path`, which the page offers as a
+// download and removes; an empty path when it could not be written.
 void page_recording_ended(const char* path);
 // Saves the page's current folder in the browser, so that files written
 // into it are there on the next visit.

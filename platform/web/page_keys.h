@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/key_translation.h"
+#include "platform/keys/dos_key_translator.h"
 
 namespace platform::web {
 
@@ -13,6 +13,7 @@ struct PageKey {
     std::string_view key;  // KeyboardEvent.key: "a", "é", "Enter", "ArrowUp", "Dead" …
     bool ctrl = false, alt = false;
     bool altgraph = false;  // getModifierState("AltGraph")
+    bool shift = false;
 };
 
 class PageKeys {
@@ -24,7 +25,7 @@ public:
     static KeyPress press_of(const PageKey& key);
 
 private:
-    KeyTranslator keys_;
+    DosKeyTranslator keys_;
 };
 
 }  // namespace platform::web

@@ -70,12 +70,20 @@ mergeInto(LibraryManager.library, {
     document.title = UTF8ToString(title);
   },
 
+  page_toggle_full_screen: function() {
+    Module['toggleFullScreen']();
+  },
+
+  page_save_screen: function(name) {
+    Module['saveScreen'](UTF8ToString(name));
+  },
+
   page_recording_started: function() {
-    if (Module['onRecording']) Module['onRecording']();
+    Module['recordingStarted']();
   },
 
   page_recording_ended: function(path) {
-    if (Module['onRecorded']) Module['onRecorded'](path ? UTF8ToString(path) : '');
+    Module['recordingEnded'](UTF8ToString(path));
   },
 
   page_keep_files: function() {
@@ -90,7 +98,9 @@ mergeInto(LibraryManager.library, {
     HEAP32[(out + 4) >> 2] = input.ctrl ? 1 : 0;
     HEAP32[(out + 8) >> 2] = input.alt ? 1 : 0;
     HEAP32[(out + 12) >> 2] = input.altgraph ? 1 : 0;
-    stringToUTF8(input.text || '', out + 16, 64);
+    HEAP32[(out + 16) >> 2] = input.repeat ? 1 : 0;
+    HEAP32[(out + 20) >> 2] = input.shift ? 1 : 0;
+    stringToUTF8(input.text || '', out + 24, 64);
     return 1;
   },
 

@@ -3,13 +3,16 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 
-#include "platform/png.h"
-#include "platform/window/picture_names.h"
+#include "platform/pictures/picture_name.h"
+#include "platform/pictures/png.h"
 
 namespace platform::window {
 namespace {
+
+constexpr int kMostTries = 100;
 
 // Creates the file only if no file of that name exists, so that the name
 // is ours even when another screenshot is taken at the same second.
@@ -23,14 +26,17 @@ bool claim(const std::string& name) {
 }  // namespace
 
 std::optional<std::string> save_screenshot(const Screen& screen, std::time_t when) {
-    bool written = false;
-    const auto name = take_picture_name(when, ".png", [&](const std::string& name) {
-        if (!claim(name)) return false;
-        written = write_png(name, picture_of(screen));
-        if (!written) std::remove(name.c_str());
-        return true;  // the name is ours, written or not
-    });
-    return written ? name : std::nullopt;
+    for (int attempt = 1; attempt <= kMostTries; ++attempt) {
+        std::string name = picture_name(when, attempt, "png");
+        if (!claim(name)) {
+            if (errno == EEXIST) continue;
+            return std::nullopt;
+        }
+        if (write_png(name, picture_of(screen))) return name;
+        std::remove(name.c_str());
+        return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 }  // namespace platform::window

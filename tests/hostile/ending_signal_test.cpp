@@ -10,8 +10,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "harness/window/child_process.h"
 #include "tests/support/named_cases.h"
-#include "tests/window/child_process.h"
 #include "tests/window/unsaved_edit.h"
 
 namespace {

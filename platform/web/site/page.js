@@ -6,6 +6,8 @@
 (function () {
   var FOLDER = '/mervo';             // the program's current folder, kept in the browser
   var SAMPLES = '/samples/patterns'; // the sample patterns that come with the page
+  // What the page hands the program, as PageInputKind in page.h numbers it.
+  var PageInputKind = {KEY_DOWN: 1, SLOWER: 2, FASTER: 3, SAVE_SCREEN: 4, RECORD: 5};
 
   var canvas = document.getElementById('screen');
   var stage = document.getElementById('stage');
@@ -64,22 +66,9 @@
     setTimeout(function () { URL.revokeObjectURL(link.href); }, 1000);
   }
 
-  function two(n) { return (n < 10 ? '0' : '') + n; }
-
-  // Named by the local time, as the window names its screenshots.
-  function pictureName(extension) {
-    var t = new Date();
-    return 'mervo-' + t.getFullYear() + two(t.getMonth() + 1) + two(t.getDate()) + '-' +
-           two(t.getHours()) + two(t.getMinutes()) + two(t.getSeconds()) + extension;
-  }
-
-  // The canvas as a PNG download.
-  function saveScreen() {
-    var name = pictureName('.png');
-    canvas.toBlob(function (blob) {
-      offerDownload(blob, name);
-      push({kind: 4, text: 'saved ' + name});
-    }, 'image/png');
+  // The canvas as a PNG download, under the name the program gives it.
+  function saveScreen(name) {
+    canvas.toBlob(function (blob) { offerDownload(blob, name); }, 'image/png');
     canvas.focus();
   }
 
@@ -87,7 +76,7 @@
   // hands the GIF over as a download.
   var recordButton = document.getElementById('record');
 
-  function toggleRecording() { push({kind: 5, text: pictureName('.gif')}); canvas.focus(); }
+  function toggleRecording() { push({kind: PageInputKind.RECORD}); canvas.focus(); }
 
   function sizeOf(bytes) {
     if (bytes < 1024) return bytes + ' bytes';
@@ -95,7 +84,7 @@
     return (bytes / (1024 * 1024)).toFixed(1) + ' MB';
   }
 
-  function recorded(path) {
+  function recordingEnded(path) {
     recordButton.textContent = 'Record';
     if (!path) return say('The recording could not be saved.');
     var gif = FS.readFile(path);
@@ -105,36 +94,24 @@
     say('Saved ' + name + ', ' + sizeOf(gif.length) + '.');
   }
 
-  function slower() { push({kind: 2}); canvas.focus(); }
-  function faster() { push({kind: 3}); canvas.focus(); }
-
-  // The window's own keys, which never reach the program.
-  function pageKey(e) {
-    if (e.altKey && !e.ctrlKey && e.key === 'Enter') return toggleFullScreen;
-    if (!e.ctrlKey || e.altKey) return null;
-    if (e.key === 'F5') return e.shiftKey ? toggleRecording : saveScreen;
-    if (e.key === 'F11') return slower;
-    if (e.key === 'F12') return faster;
-    return null;
-  }
+  function slower() { push({kind: PageInputKind.SLOWER}); canvas.focus(); }
+  function faster() { push({kind: PageInputKind.FASTER}); canvas.focus(); }
+  function askToSaveScreen() { push({kind: PageInputKind.SAVE_SCREEN}); }
 
   var MODIFIERS = ['Shift', 'Control', 'Alt', 'AltGraph', 'Meta', 'CapsLock', 'NumLock', 'ScrollLock', 'OS'];
 
+  // Every key goes to the program, which tells the window's own keys
+  // (Alt+Enter, Ctrl+F5 …) from its keys.
   document.addEventListener('keydown', function (e) {
     if (e.target && e.target.tagName === 'INPUT') return;
     if (e.metaKey || e.isComposing || MODIFIERS.indexOf(e.key) >= 0) return;
     e.preventDefault();
-    var work = pageKey(e);
-    if (work) {
-      if (!e.repeat) work();
-      return;
-    }
-    push({kind: 1, text: e.key, ctrl: e.ctrlKey, alt: e.altKey,
-          altgraph: e.getModifierState && e.getModifierState('AltGraph')});
+    push({kind: PageInputKind.KEY_DOWN, text: e.key, ctrl: e.ctrlKey, alt: e.altKey, shift: e.shiftKey,
+          altgraph: e.getModifierState && e.getModifierState('AltGraph'), repeat: e.repeat});
   });
 
   document.getElementById('full-screen').addEventListener('click', toggleFullScreen);
-  document.getElementById('save-screen').addEventListener('click', saveScreen);
+  document.getElementById('save-screen').addEventListener('click', askToSaveScreen);
   recordButton.addEventListener('click', toggleRecording);
   document.getElementById('slower').addEventListener('click', slower);
   document.getElementById('faster').addEventListener('click', faster);
@@ -247,11 +224,13 @@
       keepFolder();
       listFiles();
     },
-    onRecording: function () {
+    toggleFullScreen: toggleFullScreen,
+    saveScreen: saveScreen,
+    recordingStarted: function () {
       recordButton.textContent = 'Stop';
       say('Recording: Stop or Ctrl+Shift+F5 ends it.');
     },
-    onRecorded: recorded,
+    recordingEnded: recordingEnded,
     onOpen: function () {
       waitingInputs.forEach(function (input) { Module.pushInput(input); });
       waitingInputs = [];

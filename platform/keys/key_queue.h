@@ -1,0 +1,11 @@
+#pragma once
+// The key queue's other end, for the platform's own readers of keys
+// (getch(), line input); backends fill it through backend.h.
+#include <cstdint>
+
+namespace platform {
+
+// Takes the next key from the queue, waiting for one when it is empty.
+uint8_t pop_key();
+
+}  // namespace platform
