@@ -18,14 +18,17 @@ namespace {
 
 // The file of that name, or, when a relative name is not there, the one
 // among the installed sample patterns: for a program in PREFIX/bin, in
-// PREFIX/share/mervo and then in PREFIX/share/mervo/patterns.
+// PREFIX/share/mervo and then in PREFIX/share/mervo/patterns; for one in
+// /usr/games, where Debian puts games, in /usr/share/games/mervo and its
+// patterns.
 void open_pattern_file(std::optional<InputFile>& file, const std::string& name) {
     file.emplace(name);
     if (file->error() != ENOENT || std::filesystem::path(name).is_absolute()) return;
     const std::filesystem::path folder = program_folder();
     if (folder.empty()) return;
-    const std::filesystem::path installed = folder.parent_path() / "share" / "mervo";
-    for (const auto& samples : {installed, installed / "patterns"}) {
+    const std::filesystem::path share = folder.parent_path() / "share";
+    const std::filesystem::path installed = share / "mervo", games = share / "games" / "mervo";
+    for (const auto& samples : {installed, installed / "patterns", games, games / "patterns"}) {
         file.emplace(name, samples);
         if (file->error() != ENOENT) return;
     }

@@ -1,8 +1,8 @@
 #pragma once
 // The two bitmap fonts: 8 × 8 for graphics text, 8 × 16 for console text.
 // Each glyph is one byte per pixel row, top row first, bit 7 the leftmost
-// pixel. Characters are code page 437 bytes; those without a glyph of
-// their own are blank.
+// pixel. Characters are code page 437 bytes, each drawn; NUL, the space
+// and the no-break space (0xFF) are blank.
 #include <cstdint>
 
 namespace platform {

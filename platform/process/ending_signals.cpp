@@ -21,6 +21,7 @@ std::atomic<int> watched_master{-1};
 std::atomic<bool> settings_saved{false};
 termios saved_settings;  // written before settings_saved is set
 std::atomic<bool> ending{false};
+std::atomic<void (*)()> last_step{nullptr};
 
 sigset_t ending_signal_set() {
     sigset_t set;
@@ -50,6 +51,7 @@ void end_by(int sig) {
     const pid_t leader = watched_leader.load();
     if (leader > 0) hang_up_group(leader, watched_master.load());
     if (settings_saved.load()) tcsetattr(STDIN_FILENO, TCSANOW, &saved_settings);
+    if (const auto step = last_step.load()) step();
     struct sigaction fallback = {};
     fallback.sa_handler = SIG_DFL;
     sigemptyset(&fallback.sa_mask);
@@ -98,6 +100,8 @@ void forget_command(pid_t leader) {
     pid_t expected = leader;
     if (watched_leader.compare_exchange_strong(expected, -1)) watched_master.store(-1);
 }
+
+void on_ending(void (*step)()) { last_step.store(step); }
 
 void restore_on_end(const termios& settings) {
     settings_saved.store(false);

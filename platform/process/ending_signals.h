@@ -29,6 +29,10 @@ void hang_up_group(pid_t leader, int master);
 void watch_command(pid_t leader, int master);
 void forget_command(pid_t leader);
 
+// A last step of every ending, just before the program dies by its signal;
+// only async-signal-safe calls. One at a time.
+void on_ending(void (*last_step)());
+
 // Standard input's terminal settings, for an ending to put back while the
 // program has them changed.
 void restore_on_end(const termios& settings);

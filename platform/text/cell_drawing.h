@@ -21,7 +21,8 @@ void draw_glyph(uint8_t* pixels, int x, int y, ConsoleCell cell);
 // The underline cursor blinks: lit for this long, then dark for as long.
 constexpr std::chrono::milliseconds kCursorBlink{250};
 
-// Whether the blinking cursor is lit at `since_start` on a steady clock.
+// Whether the blinking cursor is lit `since_start` after the console opened:
+// lit at first.
 inline bool cursor_lit(std::chrono::steady_clock::duration since_start) {
     return (since_start / kCursorBlink) % 2 == 0;
 }

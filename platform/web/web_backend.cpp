@@ -53,6 +53,7 @@ constexpr int kCommandNotFound = 127;
 struct TextMode {
     line_editor::TextConsole console;
     Screen picture;
+    Clock::time_point opened = page_now();  // the cursor's blink counts from here: lit at first
 };
 
 class WebBackend final : public Backend, private PresenterHost {
@@ -99,7 +100,7 @@ private:
 
     const Screen& picture(Time now) override {
         if (!text_mode_) return screen;
-        text_mode_->console.draw(&text_mode_->picture.pixel[0][0], cursor_lit(now.time_since_epoch()));
+        text_mode_->console.draw(&text_mode_->picture.pixel[0][0], cursor_lit(now - text_mode_->opened));
         return text_mode_->picture;
     }
 
@@ -131,7 +132,7 @@ private:
     // The text console's cursor blinks.
     std::optional<Time> next_picture_change(Time now) override {
         if (!text_mode_) return std::nullopt;
-        return now - now.time_since_epoch() % kCursorBlink + kCursorBlink;
+        return now - (now - text_mode_->opened) % kCursorBlink + kCursorBlink;
     }
 
     void set_title(const std::string& title) override { page_set_title(title.c_str()); }

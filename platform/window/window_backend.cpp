@@ -56,9 +56,12 @@ public:
     }
 
     // Text mode: the window shows an 80 × 25 console until graphics comes
-    // back.
+    // back. The cursor is lit from the console's first frame on, its blink
+    // counted from then, until the command ends.
     void enter_text_mode() override {
         console_.emplace();
+        console_opened_ = Clock::now();
+        console_cursor_ = true;
         presenter_.present_now();
     }
     void leave_text_mode() override { console_.reset(); }
@@ -78,6 +81,7 @@ public:
             presenter_.refresh_title();
         }
         command_running_ = false;
+        console_cursor_ = false;
         presenter_.present_now();
         return status;
     }
@@ -92,7 +96,7 @@ private:
     const Screen& picture(Time now) override {
         if (!console_) return screen;
         cursor_shown_ = cursor_on(now);
-        console_->render(console_picture_, cursor_shown_ && command_running_);
+        console_->render(console_picture_, cursor_shown_ && console_cursor_);
         std::copy(console_picture_.pixels.begin(), console_picture_.pixels.end(), &console_screen_.pixel[0][0]);
         std::copy(console_picture_.palette.begin(), console_picture_.palette.end(), console_screen_.palette);
         return console_screen_;
@@ -126,7 +130,7 @@ private:
 
     void sleep_until(Time until) override { std::this_thread::sleep_until(until); }
 
-    static bool cursor_on(Clock::time_point now) { return cursor_lit(now.time_since_epoch()); }
+    bool cursor_on(Clock::time_point now) const { return cursor_lit(now - console_opened_); }
 
     void deliver(DosKey key) {
         if (command_running_) {
@@ -173,6 +177,8 @@ private:
     PacedPresenter presenter_{*this};
     std::optional<textmode::TextSession> console_;  // in text mode
     bool command_running_ = false;
+    Clock::time_point console_opened_;
+    bool console_cursor_ = false;
     bool cursor_shown_ = false;
     IndexedPicture console_picture_;
     Screen console_screen_{};
