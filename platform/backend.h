@@ -4,6 +4,7 @@
 // into each program; it defines backend().
 #include <cstdint>
 #include <ctime>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -44,6 +45,11 @@ public:
 
     virtual std::time_t calendar_time() = 0;
 
+    // A folder of data that comes with the backend itself rather than with
+    // an installation (the page's samples, in its own file system); empty
+    // when there is none.
+    virtual std::filesystem::path bundled_data() { return {}; }
+
     // The program's part of the title (set_title_part()); may come before
     // open(), so that the title is whole from the start.
     virtual void set_title_part(const std::string& part) = 0;
@@ -61,5 +67,12 @@ void push_key(uint8_t code);
 void push_extended_key(uint8_t scan_code);
 bool key_waiting();
 void clear_keys();
+
+// What the program waits for while it takes a key: any key, or the next key
+// of a line being typed, a number (read_line) or text such as a file name
+// or an editor's line. A backend may show it: the page offers the keys that
+// fit.
+enum class KeyWait { kAnyKey, kNumberLine, kTextLine };
+KeyWait key_wait();
 
 }  // namespace platform

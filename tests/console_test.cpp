@@ -123,4 +123,31 @@ TEST_F(Console, GetchGivesExtendedKeysAsZeroThenTheScanCode) {
     EXPECT_EQ(getch(), 59);
 }
 
+// Each wait tells the backend what it waits for: a line's keys are the
+// line's, and a key taken after the line is any key again.
+TEST_F(Console, WaitsSayWhatTheyWaitFor) {
+    using platform::KeyWait;
+    struct Case {
+        const char* name;
+        std::string keys;
+        void (*read)();
+        std::vector<KeyWait> waits;
+    };
+    const Case cases[] = {
+        {"a key", "7", [] { getch(); }, {KeyWait::kAnyKey}},
+        {"a number's line", "7\r", [] { read_line(); }, {KeyWait::kNumberLine, KeyWait::kNumberLine}},
+        {"a name's line", "7\r", [] { read_line_of_any_length(); }, {KeyWait::kTextLine, KeyWait::kTextLine}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        null_backend::feed(c.keys + "x");
+        c.read();
+        EXPECT_EQ(getch(), 'x');
+        std::vector<KeyWait> expected = c.waits;
+        expected.push_back(KeyWait::kAnyKey);
+        EXPECT_EQ(null_backend::waits(), expected);
+    }
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 namespace platform {
 namespace {
 std::deque<uint8_t> queue;
+KeyWait waiting_for = KeyWait::kAnyKey;
 }
 
 void push_key(uint8_t code) { queue.push_back(code); }
@@ -21,7 +22,10 @@ void push_extended_key(uint8_t scan_code) {
 bool key_waiting() { return !queue.empty(); }
 void clear_keys() { queue.clear(); }
 
-uint8_t pop_key() {
+KeyWait key_wait() { return waiting_for; }
+
+uint8_t pop_key(KeyWait wait) {
+    waiting_for = wait;
     while (queue.empty()) backend().wait_for_key();
     const uint8_t code = queue.front();
     queue.pop_front();

@@ -3,9 +3,12 @@
 // (getch(), line input); backends fill it through backend.h.
 #include <cstdint>
 
+#include "platform/backend.h"
+
 namespace platform {
 
-// Takes the next key from the queue, waiting for one when it is empty.
-uint8_t pop_key();
+// Takes the next key from the queue, waiting for one when it is empty;
+// `wait` says what for.
+uint8_t pop_key(KeyWait wait = KeyWait::kAnyKey);
 
 }  // namespace platform

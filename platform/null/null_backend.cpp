@@ -9,6 +9,7 @@ namespace {
 
 std::deque<std::vector<uint8_t>> pending;
 std::vector<std::string> commands;
+std::vector<platform::KeyWait> waits_seen;
 int command_status = 0;
 platform::IndexedPicture last_wait;
 
@@ -19,6 +20,7 @@ public:
     int64_t settle(int64_t) override { return int64_t{1} << 60; }
     void wait_for_key() override {
         last_wait = platform::picture_of(platform::screen);
+        waits_seen.push_back(platform::key_wait());
         if (pending.empty()) throw OutOfKeys();
         for (uint8_t code : pending.front()) platform::push_key(code);
         pending.pop_front();
@@ -44,11 +46,14 @@ void feed_extended(unsigned char scan_code) { pending.push_back({0, scan_code});
 void reset() {
     pending.clear();
     commands.clear();
+    waits_seen.clear();
     command_status = 0;
     platform::clear_keys();
 }
 
 const platform::IndexedPicture& screen_at_last_wait() { return last_wait; }
+
+const std::vector<platform::KeyWait>& waits() { return waits_seen; }
 
 const std::vector<std::string>& commands_run() { return commands; }
 

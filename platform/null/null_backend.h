@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/backend.h"
 #include "platform/pictures/png.h"
 
 namespace null_backend {
@@ -22,6 +23,8 @@ void feed_extended(unsigned char scan_code);
 void reset();
 // The screen as it stood when the program last waited for a key.
 const platform::IndexedPicture& screen_at_last_wait();
+// What the program waited for at each wait since reset().
+const std::vector<platform::KeyWait>& waits();
 // The commands that text mode was asked to run.
 const std::vector<std::string>& commands_run();
 // What each command run from now on returns as its status (0 after reset()).

@@ -21,13 +21,14 @@ struct Echo {
 
 class LineReader {
 public:
-    LineReader(EchoSurface& surface, size_t max_length) : surface_(surface), max_length_(max_length) {}
+    LineReader(EchoSurface& surface, size_t max_length, KeyWait kind)
+        : surface_(surface), max_length_(max_length), kind_(kind) {}
 
     TypedLine read() {
         for (;;) {
-            const uint8_t key = pop_key();
+            const uint8_t key = pop_key(kind_);
             if (key == 0) {
-                pop_key();  // an extended key has no place in a line
+                pop_key(kind_);  // an extended key has no place in a line
             } else if (key == kEnter) {
                 surface_.put('\n');
                 if (!line_.end_of_input) line_.text.push_back('\n');
@@ -70,6 +71,7 @@ private:
 
     EchoSurface& surface_;
     const size_t max_length_;
+    const KeyWait kind_;
     TypedLine line_;
     std::vector<Echo> echoes_;
 };
@@ -85,16 +87,18 @@ public:
 
 }  // namespace
 
-TypedLine read_line_on(EchoSurface& surface) { return LineReader(surface, kNumberLineLength).read(); }
+TypedLine read_line_on(EchoSurface& surface) {
+    return LineReader(surface, kNumberLineLength, KeyWait::kTextLine).read();
+}
 
 }  // namespace platform
 
 TypedLine read_line() {
     platform::GraphicsConsole console;
-    return platform::read_line_on(console);
+    return platform::LineReader(console, platform::kNumberLineLength, platform::KeyWait::kNumberLine).read();
 }
 
 TypedLine read_line_of_any_length() {
     platform::GraphicsConsole console;
-    return platform::LineReader(console, std::string::npos).read();
+    return platform::LineReader(console, std::string::npos, platform::KeyWait::kTextLine).read();
 }

@@ -18,8 +18,8 @@ public:
     virtual long scroll_count() const = 0;
 };
 
-// Reads one line from the key queue, echoed on `surface`, by the rules of
-// read_line().
+// Reads one line of text, such as an editor's, from the key queue, echoed
+// on `surface`, by the rules of read_line().
 TypedLine read_line_on(EchoSurface& surface);
 
 }  // namespace platform

@@ -36,9 +36,12 @@ void page_recording_started();
 // The recording ended, in the file at `path`, which the page offers as a
 // download and removes; an empty path when it could not be written.
 void page_recording_ended(const char* path);
-// Saves the page's current folder in the browser, so that files written
-// into it are there on the next visit.
-void page_keep_files();
+// Tells the page what the program waits for: "key", "number" or "text"
+// (a line of either), or "" when it waits no longer.
+void page_set_key_wait(const char* wait);
+// Saves the page's kept folder in the browser, so that files written into
+// it are there on the next visit: `path`, absolute, has just been written.
+void page_keep_files(const char* path);
 // True when the display has refreshed since the last call.
 int page_refreshed();
 // Takes the oldest input into `input`; false when there is none.

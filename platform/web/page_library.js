@@ -86,8 +86,15 @@ mergeInto(LibraryManager.library, {
     Module['recordingEnded'](UTF8ToString(path));
   },
 
-  page_keep_files: function() {
-    if (Module['keepFiles']) Module['keepFiles']();
+  // On the page's body, for its touch keys and their styles.
+  page_set_key_wait: function(wait) {
+    var name = UTF8ToString(wait);
+    if (name) document.body.dataset.keyWait = name;
+    else delete document.body.dataset.keyWait;
+  },
+
+  page_keep_files: function(path) {
+    if (Module['keepFiles']) Module['keepFiles'](UTF8ToString(path));
   },
 
   page_next_input__deps: ['$Page'],

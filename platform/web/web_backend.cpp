@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -45,8 +46,21 @@ constexpr int kAssumedRefreshRate = 60;
 // hands them over.
 constexpr const char* kRecordingFolder = "/tmp/";
 
+// Where the page puts the sample patterns it comes with: in patterns/ here.
+constexpr const char* kPageSamples = "/samples";
+
 // The page has no shell: a command other than ed is one it cannot find.
 constexpr int kCommandNotFound = 127;
+
+// What the program waits for, as the page names it.
+const char* name_of(KeyWait wait) {
+    switch (wait) {
+        case KeyWait::kNumberLine: return "number";
+        case KeyWait::kTextLine: return "text";
+        case KeyWait::kAnyKey: break;
+    }
+    return "key";
+}
 
 // Text mode: the line editor's console, and the screen it is drawn on,
 // shown through the standard palette.
@@ -71,7 +85,11 @@ public:
 
     int64_t settle(int64_t drawn) override { return presenter_.settle(drawn); }
 
-    void wait_for_key() override { presenter_.wait_for_key(); }
+    void wait_for_key() override {
+        page_set_key_wait(name_of(key_wait()));
+        presenter_.wait_for_key();
+        page_set_key_wait("");
+    }
 
     void enter_text_mode() override {
         text_mode_ = std::make_unique<TextMode>();
@@ -91,6 +109,9 @@ public:
     }
 
     std::time_t calendar_time() override { return std::time(nullptr); }
+
+    // The samples come with the page, read-only, apart from the kept folder.
+    std::filesystem::path bundled_data() override { return kPageSamples; }
 
     // The page's title is the window's.
     void set_title_part(const std::string& part) override { presenter_.set_title_part(part); }

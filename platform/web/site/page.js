@@ -1,24 +1,19 @@
 // The page around the program: it loads the WebAssembly module, scales the
-// canvas, hands the page's keys and controls to the program, keeps the
-// user's pattern files and says when the program has ended.
+// canvas, hands the page's keys and controls to the program, gives it the
+// files (files.js) and says when the program has ended.
 'use strict';
 
 (function () {
-  var FOLDER = '/mervo';             // the program's current folder, kept in the browser
-  var SAMPLES = '/samples/patterns'; // the sample patterns that come with the page
   // What the page hands the program, as PageInputKind in page.h numbers it.
   var PageInputKind = {KEY_DOWN: 1, SLOWER: 2, FASTER: 3, SAVE_SCREEN: 4, RECORD: 5};
 
   var canvas = document.getElementById('screen');
   var stage = document.getElementById('stage');
-  var statusLine = document.getElementById('status');
   var waitingInputs = [];
-  var filesReady = false;
 
-  function say(text) { statusLine.textContent = text; }
-
+  // The notice takes the canvas's place, which the canvas keeps.
   function showNotice(id, text) {
-    canvas.hidden = true;
+    canvas.style.visibility = 'hidden';
     var notice = document.getElementById(id);
     if (text) notice.textContent = text;
     notice.hidden = false;
@@ -33,10 +28,20 @@
   // The largest whole number of device pixels per screen pixel that fits.
   function fitCanvas() {
     var ratio = window.devicePixelRatio || 1;
-    var full = document.fullscreenElement === stage;
-    var width = full ? window.innerWidth : window.innerWidth - 16 * 18;
-    var height = full ? window.innerHeight : window.innerHeight - 8;
-    if (width < 640) width = window.innerWidth;
+    var width, height;
+    if (document.fullscreenElement === stage) {
+      width = window.innerWidth;
+      height = window.innerHeight;
+    } else if (getComputedStyle(document.body).flexDirection === 'column') {
+      // Alone across the page, the controls below it: the page's own size,
+      // which no content wider than the screen can stretch.
+      width = document.documentElement.clientWidth;
+      height = document.documentElement.clientHeight;
+    } else {
+      width = window.innerWidth - 16 * 18;
+      height = window.innerHeight - 8;
+      if (width < 640) width = window.innerWidth;
+    }
     var scale = Math.max(1, Math.floor(Math.min(width * ratio / 640, height * ratio / 480)));
     canvas.style.width = (640 * scale / ratio) + 'px';
     canvas.style.height = (480 * scale / ratio) + 'px';
@@ -54,16 +59,6 @@
     if (document.fullscreenElement) document.exitFullscreen();
     else if (stage.requestFullscreen) stage.requestFullscreen();
     canvas.focus();
-  }
-
-  function offerDownload(blob, name) {
-    var link = document.createElement('a');
-    link.href = URL.createObjectURL(blob);
-    link.download = name;
-    document.body.appendChild(link);
-    link.click();
-    link.remove();
-    setTimeout(function () { URL.revokeObjectURL(link.href); }, 1000);
   }
 
   // The canvas as a PNG download, under the name the program gives it.
@@ -86,12 +81,12 @@
 
   function recordingEnded(path) {
     recordButton.textContent = 'Record';
-    if (!path) return say('The recording could not be saved.');
+    if (!path) return KeptFiles.say('The recording could not be saved.');
     var gif = FS.readFile(path);
     FS.unlink(path);
     var name = path.split('/').pop();
     offerDownload(new Blob([gif], {type: 'image/gif'}), name);
-    say('Saved ' + name + ', ' + sizeOf(gif.length) + '.');
+    KeptFiles.say('Saved ' + name + ', ' + sizeOf(gif.length) + '.');
   }
 
   function slower() { push({kind: PageInputKind.SLOWER}); canvas.focus(); }
@@ -117,118 +112,17 @@
   document.getElementById('faster').addEventListener('click', faster);
   document.getElementById('restart').addEventListener('click', function () { location.reload(); });
 
-  // The user's files go into the current folder under their names, and
-  // the folder is saved in the browser.
-  function keepFolder() {
-    FS.syncfs(false, function (error) {
-      if (error) say('The browser did not keep the files: ' + error);
-    });
-  }
-
-  // The files of the current folder, for the user to download or delete:
-  // the ones they added and the ones the program's editor wrote.
-  var fileList = document.getElementById('files');
-
-  function listFiles() {
-    var chosen = fileList.value;
-    fileList.textContent = '';
-    FS.readdir(FOLDER).filter(function (name) {
-      return FS.isFile(FS.stat(FOLDER + '/' + name).mode);
-    }).sort().forEach(function (name) {
-      var option = document.createElement('option');
-      option.value = option.textContent = name;
-      fileList.appendChild(option);
-    });
-    if (chosen) fileList.value = chosen;
-    if (!fileList.value && fileList.options.length) fileList.selectedIndex = 0;
-    document.getElementById('download-file').disabled = !fileList.value;
-    document.getElementById('delete-file').disabled = !fileList.value;
-  }
-
-  document.getElementById('download-file').addEventListener('click', function () {
-    var name = fileList.value;
-    if (name) offerDownload(new Blob([FS.readFile(FOLDER + '/' + name)]), name);
-    canvas.focus();
-  });
-  document.getElementById('delete-file').addEventListener('click', function () {
-    var name = fileList.value;
-    if (!name) return;
-    FS.unlink(FOLDER + '/' + name);
-    keepFolder();
-    listFiles();
-    say('Deleted ' + name + '.');
-    canvas.focus();
-  });
-
-  function addFiles(files) {
-    if (!filesReady) return say('The program is still loading; add the file again in a moment.');
-    var left = files.length, added = [];
-    Array.prototype.forEach.call(files, function (file) {
-      file.arrayBuffer().then(function (content) {
-        FS.writeFile(FOLDER + '/' + file.name, new Uint8Array(content));
-        added.push(file.name);
-      }).catch(function (error) {
-        say('Cannot read ' + file.name + ': ' + error);
-      }).then(function () {
-        if (--left > 0) return;
-        keepFolder();
-        listFiles();
-        if (added.length) say('Added ' + added.join(', ') + ': F)ile loads it by name.');
-      });
-    });
-    canvas.focus();
-  }
-
-  var picker = document.getElementById('add-file');
-  picker.addEventListener('change', function () {
-    addFiles(picker.files);
-    picker.value = '';
-  });
-  document.addEventListener('dragover', function (e) {
-    e.preventDefault();
-    document.body.classList.add('dropping');
-  });
-  document.addEventListener('dragleave', function () { document.body.classList.remove('dropping'); });
-  document.addEventListener('drop', function (e) {
-    e.preventDefault();
-    document.body.classList.remove('dropping');
-    if (e.dataTransfer && e.dataTransfer.files.length) addFiles(e.dataTransfer.files);
-  });
-
-  function copySamples(from, to) {
-    try { FS.mkdir(to); } catch (exists) { /* kept from an earlier visit */ }
-    FS.readdir(from).forEach(function (name) {
-      if (name !== '.' && name !== '..') FS.writeFile(to + '/' + name, FS.readFile(from + '/' + name));
-    });
-  }
-
   var Module = window.Module = {
     // The kept folder is read back before the program starts.
-    preRun: [function () {
-      FS.mkdir(FOLDER);
-      FS.mount(FS.filesystems.IDBFS, {}, FOLDER);
-      Module.addRunDependency('kept-files');
-      FS.syncfs(true, function (error) {
-        if (error) say('The browser gave no kept files back: ' + error);
-        Module.removeRunDependency('kept-files');
-      });
-    }],
-    onRuntimeInitialized: function () {
-      copySamples(SAMPLES, FOLDER + '/patterns');
-      FS.chdir(FOLDER);
-      filesReady = true;
-      listFiles();
-    },
+    preRun: [KeptFiles.mount],
+    onRuntimeInitialized: PageFiles.ready,
     // The program wrote a file (C)reate's editor did).
-    keepFiles: function () {
-      keepFolder();
-      listFiles();
-    },
+    keepFiles: PageFiles.written,
     toggleFullScreen: toggleFullScreen,
     saveScreen: saveScreen,
     recordingStarted: function () {
       recordButton.textContent = 'Stop';
-      say('Recording: Stop or Ctrl+Shift+F5 ends it.');
+      KeptFiles.say('Recording: Stop or Ctrl+Shift+F5 ends it.');
     },
     recordingEnded: recordingEnded,
     onOpen: function () {
