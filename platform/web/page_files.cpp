@@ -7,8 +7,10 @@ namespace platform::web {
 
 // The name is typed in code page 437 and the page's file system names its
 // files in UTF-8, as F)ile opens them.
-std::optional<std::string> PageFiles::write(const std::string& name, std::string_view contents) {
-    std::optional<std::string> failure = folder_.write(utf8_from_cp437(name), contents);
+line_editor::FileContents PageFiles::read(const std::string& name) { return folder_.read(utf8_from_cp437(name)); }
+
+std::optional<std::string> PageFiles::write(const std::string& name, std::string_view contents, bool append) {
+    std::optional<std::string> failure = folder_.write(utf8_from_cp437(name), contents, append);
     if (!failure) page_keep_files();
     return failure;
 }

@@ -1,0 +1,195 @@
+// s: the matches of a pattern in the lines addressed replaced, the first
+// one, the Nth or all of them; without a pattern the last substitution
+// again.
+#include "platform/line_editor/editor.h"
+
+namespace platform::line_editor {
+namespace {
+
+bool failed(Error error) { return error != Error::kNone; }
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// A count after s: a positive number.
+bool read_count(std::string_view& rest, int& count) {
+    long long value = 0;
+    while (!rest.empty() && is_digit(rest.front())) {
+        value = std::min<long long>(value * 10 + (rest.front() - '0'), 1LL << 30);
+        rest.remove_prefix(1);
+    }
+    count = static_cast<int>(value);
+    return count > 0;
+}
+
+std::vector<std::string> split_lines(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+        lines.push_back(text.substr(start, end - start));
+    }
+    lines.push_back(text.substr(start));
+    return lines;
+}
+
+}  // namespace
+
+Error Editor::substitute(const Addresses& given, std::string_view rest) {
+    int first = 0, second = 0;
+    if (const Error error = range(given, buffer_.current(), buffer_.current(), false, first, second); failed(error))
+        return error;
+    const bool repeat = rest.empty() || rest.front() == 'g' || rest.front() == 'p' || rest.front() == 'r' ||
+                        is_digit(rest.front());
+    std::shared_ptr<const Regex> regex;
+    int print_flags = 0;
+    if (repeat) {
+        if (!substitution_regex_ || !last_replacement_) return Error::kNoPreviousSubstitution;
+        regex = substitution_regex_;
+        print_flags = substitute_print_;
+        bool counted = false;
+        while (!rest.empty()) {
+            const char c = rest.front();
+            if (c == 'g' && !counted) {
+                substitute_all_ = !substitute_all_;
+                rest.remove_prefix(1);
+            } else if (c == 'p') {
+                print_flags ^= kPrint;
+                rest.remove_prefix(1);
+            } else if (c == 'r') {
+                if (!last_regex_) return Error::kNoPreviousPattern;
+                regex = last_regex_;
+                rest.remove_prefix(1);
+            } else if (is_digit(c) && !counted) {
+                if (!read_count(rest, substitute_count_)) return Error::kInvalidCommandSuffix;
+                counted = true;
+            } else {
+                return Error::kInvalidCommandSuffix;
+            }
+        }
+        return substitute_lines(first, second, *regex, print_flags);
+    }
+    const char delimiter = rest.front();
+    if (delimiter == ' ' || delimiter == '\n') return Error::kInvalidPatternDelimiter;
+    rest.remove_prefix(1);
+    std::string text;
+    if (!read_delimited_pattern(rest, delimiter, text)) return Error::kMissingPatternDelimiter;
+    std::string remaining(rest);
+    std::string written;
+    bool closed = false;
+    if (const Error error = read_replacement(remaining, delimiter, written, closed); failed(error)) return error;
+    std::string_view flags = remaining;
+    bool all = false, ignore_case = false;
+    int count = 0;
+    if (!closed) print_flags = kPrint;
+    while (!flags.empty()) {
+        const char c = flags.front();
+        int flag = c == 'p' ? kPrint : c == 'l' ? kList : c == 'n' ? kNumber : 0;
+        if (flag != 0 && (print_flags & flag) == 0) {
+            print_flags |= flag;
+            flags.remove_prefix(1);
+        } else if (c == 'g' && !all && count == 0) {
+            all = true;
+            flags.remove_prefix(1);
+        } else if ((c == 'I' || c == 'i') && !ignore_case) {
+            ignore_case = true;
+            flags.remove_prefix(1);
+        } else if (is_digit(c) && count == 0 && !all) {
+            if (!read_count(flags, count)) return Error::kInvalidCommandSuffix;
+        } else {
+            return Error::kInvalidCommandSuffix;
+        }
+    }
+    if (const Error error = pattern(text, ignore_case, regex); failed(error)) return error;
+    if (written == "%") {
+        if (!last_replacement_) return Error::kNoPreviousSubstitution;
+    } else {
+        last_replacement_ = Replacement(written);
+    }
+    substitution_regex_ = regex;
+    substitute_all_ = all;
+    substitute_count_ = count == 0 ? 1 : count;
+    substitute_print_ = print_flags;
+    return substitute_lines(first, second, *regex, print_flags);
+}
+
+// The replacement up to its closing delimiter; an escaped line end at the
+// end of the line brings in the next line.
+Error Editor::read_replacement(std::string& rest, char delimiter, std::string& written, bool& closed) {
+    size_t i = 0;
+    closed = false;
+    while (i < rest.size()) {
+        const char c = rest[i];
+        if (c == delimiter) {
+            closed = true;
+            rest.erase(0, i + 1);
+            return Error::kNone;
+        }
+        if (c == '\\' && i + 1 == rest.size()) {
+            NextLine more = next_line(false);
+            if (more.kind == NextLine::Kind::kInterrupt) return Error::kInterrupt;
+            written += "\\\n";
+            rest.erase(i);
+            if (more.kind == NextLine::Kind::kEnd) break;
+            rest += more.text;
+            continue;
+        }
+        if (c == '\\') {
+            written += rest.substr(i, 2);
+            i += 2;
+            continue;
+        }
+        written += c;
+        ++i;
+    }
+    rest.clear();
+    return Error::kNone;
+}
+
+Error Editor::substitute_lines(int first, int last, const Regex& regex, int print_flags) {
+    start_change();
+    bool any = false;
+    std::vector<regmatch_t> groups;
+    for (int line = first; line <= last; ++line) {
+        const std::string text = buffer_.text(line);
+        std::string out;
+        size_t from = 0;
+        int found = 0;
+        bool replaced = false;
+        long previous_end = -1;
+        while (from <= text.size() && regex.search(text, from, groups)) {
+            const size_t start = static_cast<size_t>(groups[0].rm_so), end = static_cast<size_t>(groups[0].rm_eo);
+            // An empty match just where the last one ended is no new match.
+            if (start == end && static_cast<long>(start) == previous_end) {
+                if (start < text.size()) out += text[start];
+                from = start + 1;
+                continue;
+            }
+            ++found;
+            out.append(text, from, start - from);
+            if (substitute_all_ || found == substitute_count_) {
+                out += last_replacement_->for_match(text, groups);
+                replaced = true;
+            } else {
+                out.append(text, start, end - start);
+            }
+            previous_end = static_cast<long>(end);
+            from = end;
+            if (start == end) {
+                if (start < text.size()) out += text[start];
+                from = start + 1;
+            }
+            if (!substitute_all_ && found >= substitute_count_) break;
+        }
+        if (!replaced) continue;
+        if (from < text.size()) out.append(text, from);
+        const std::vector<std::string> lines = split_lines(out);
+        cut_ = buffer_.remove(line, line);
+        buffer_.insert(line - 1, lines);
+        const int added = static_cast<int>(lines.size()) - 1;
+        line += added;
+        last += added;
+        any = true;
+    }
+    if (!any) return in_global_ ? Error::kNone : Error::kNoMatch;
+    return print_current(print_flags);
+}
+
+}  // namespace platform::line_editor

@@ -1,0 +1,36 @@
+#include "platform/line_editor/errors.h"
+
+namespace platform::line_editor {
+
+const char* help_text(Error error) {
+    switch (error) {
+    case Error::kNone: return "";
+    case Error::kInvalidAddress: return "Invalid address";
+    case Error::kInvalidCommandSuffix: return "Invalid command suffix";
+    case Error::kUnknownCommand: return "Unknown command";
+    case Error::kUnexpectedAddress: return "Unexpected address";
+    case Error::kNumberOutOfRange: return "Number out of range";
+    case Error::kNoCurrentFilename: return "No current filename";
+    case Error::kBufferModified: return "Warning: buffer modified";
+    case Error::kCannotOpenInput: return "Cannot open input file";
+    case Error::kCannotOpenOutput: return "Cannot open output file";
+    case Error::kNoMatch: return "No match";
+    case Error::kNoPreviousPattern: return "No previous pattern";
+    case Error::kNoPreviousSubstitution: return "No previous substitution";
+    case Error::kMissingPatternDelimiter: return "Missing pattern delimiter";
+    case Error::kInvalidPatternDelimiter: return "Invalid pattern delimiter";
+    case Error::kInvalidMarkCharacter: return "Invalid mark character";
+    case Error::kInvalidDestination: return "Invalid destination";
+    case Error::kNothingToPut: return "Nothing to put";
+    case Error::kNothingToUndo: return "Nothing to undo";
+    case Error::kCannotNestGlobal: return "Cannot nest global commands";
+    case Error::kInvalidRedirection: return "Invalid redirection";
+    case Error::kNoShell: return "No shell here: this editor cannot run commands";
+    case Error::kInterrupt: return "Interrupt";
+    case Error::kUnexpectedEndOfFile: return "Unexpected end-of-file";
+    case Error::kInvalidPattern: return "Invalid regular expression";
+    }
+    return "";
+}
+
+}  // namespace platform::line_editor

@@ -1,0 +1,36 @@
+#pragma once
+// Why a command was refused: ed answers every refusal with "?", and h
+// prints the reason in these words.
+namespace platform::line_editor {
+
+enum class Error {
+    kNone,
+    kInvalidAddress,
+    kInvalidCommandSuffix,
+    kUnknownCommand,
+    kUnexpectedAddress,
+    kNumberOutOfRange,
+    kNoCurrentFilename,
+    kBufferModified,
+    kCannotOpenInput,
+    kCannotOpenOutput,
+    kNoMatch,
+    kNoPreviousPattern,
+    kNoPreviousSubstitution,
+    kMissingPatternDelimiter,
+    kInvalidPatternDelimiter,
+    kInvalidMarkCharacter,
+    kInvalidDestination,
+    kNothingToPut,
+    kNothingToUndo,
+    kCannotNestGlobal,
+    kInvalidRedirection,
+    kNoShell,
+    kInterrupt,
+    kUnexpectedEndOfFile,
+    kInvalidPattern,  // its words come from the regular expression library
+};
+
+const char* help_text(Error error);
+
+}  // namespace platform::line_editor
