@@ -67,7 +67,7 @@ Error read_address(std::string_view& line, AddressContext& context, int& address
             long long base = 0;
             if (const Error error = read_base(line, context, base); error != Error::kNone) return error;
             value = base_allowed ? base : value + base;
-        } else if (c == '+' || c == '-' || c == '^') {
+        } else if (c == '+' || c == '-') {
             line.remove_prefix(1);
             const int sign = c == '+' ? 1 : -1;
             if (!line.empty() && is_digit(line.front())) {
@@ -79,6 +79,7 @@ Error read_address(std::string_view& line, AddressContext& context, int& address
             }
         } else if (is_blank(c)) {
             skip_blanks(line);
+            if (!line.empty() && (line.front() == '+' || line.front() == '-')) continue;
             if (line.empty() || !is_digit(line.front())) break;
             long long number = 0;
             if (const Error error = read_number(line, number); error != Error::kNone) return error;

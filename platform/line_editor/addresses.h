@@ -1,7 +1,7 @@
 #pragma once
 // The line addresses in front of an editor command, read the way ed reads
-// them: numbers, '.', '$', '/re/', '?re?', marks, '+', '-' and '^'
-// offsets, and ',', ';' and '%' between them.
+// them: numbers, '.', '$', '/re/', '?re?', marks, '+' and '-' offsets,
+// and ',', ';' and '%' between them.
 #include <string_view>
 
 #include "platform/line_editor/errors.h"

@@ -82,6 +82,8 @@ void Editor::report(Error error) {
     last_help_ = error == Error::kInvalidPattern ? regex_error_ : help_text(error);
     terminal_.write_output(error == Error::kInterrupt ? "\n?\n" : "?\n");
     if (help_on_) terminal_.write_output(last_help_ + "\n");
+    // An interrupt is no failure of the session.
+    if (error == Error::kInterrupt) return;
     status_ = error == Error::kBufferModified && at_end_of_input_ ? 2 : std::max(status_, 1);
 }
 
@@ -144,15 +146,18 @@ Error Editor::execute_command(char letter, const Addresses& given, std::string_v
     case 't':
         return move_or_copy(letter, given, rest);
     case 'P':
+        if (given.count > 0) return Error::kUnexpectedAddress;
+        if (!rest.empty()) return Error::kInvalidCommandSuffix;
+        prompt_on_ = !prompt_on_;
+        return Error::kNone;
     case 'q':
     case 'Q':
     case 'u':
         if (given.count > 0) return Error::kUnexpectedAddress;
-        if (!rest.empty()) return Error::kInvalidCommandSuffix;
-        if (letter == 'P') prompt_on_ = !prompt_on_;
-        if (letter == 'u') return undo();
-        if (letter == 'P') return Error::kNone;
-        return quit(letter == 'Q' || warned_before_);
+        if (const Error error = read_suffix(rest, flags); failed(error)) return error;
+        if (letter != 'u') return quit(letter == 'Q' || warned_before_);
+        if (!buffer_.undo()) return Error::kNothingToUndo;
+        return print_current(flags);
     case 'r':
         return read_file(given, rest);
     case 's':
@@ -241,8 +246,8 @@ Error Editor::join(const Addresses& given, std::string_view rest) {
     if (const Error error = range(given, current, current + 1, false, first, second); failed(error)) return error;
     if (given.count == 0 && current + 1 > buffer_.last()) return Error::kInvalidAddress;
     if (const Error error = read_suffix(rest, flags); failed(error)) return error;
+    start_change();
     if (first < second) {
-        start_change();
         cut_ = buffer_.remove(first, second);
         std::string joined;
         for (const std::string& text : cut_) joined += text;
@@ -266,6 +271,7 @@ Error Editor::move_or_copy(char letter, const Addresses& given, std::string_view
     for (int line = first; line <= second; ++line) texts.push_back(buffer_.text(line));
     if (letter == 'm') {
         if (destination == first - 1 || destination == second) {
+            buffer_.set_modified(true);
             buffer_.set_current(second);
             return print_current(flags);
         }
@@ -326,14 +332,10 @@ Error Editor::quit(bool unconditionally) {
     return Error::kNone;
 }
 
-Error Editor::undo() {
-    if (!buffer_.undo()) return Error::kNothingToUndo;
-    return Error::kNone;
-}
-
 Error Editor::pattern(const std::string& text, bool ignore_case, std::shared_ptr<const Regex>& regex) {
     if (text.empty()) {
         if (!last_regex_) return Error::kNoPreviousPattern;
+        if (ignore_case) return Error::kCaseSuffixOnEmptyPattern;
         regex = last_regex_;
         return Error::kNone;
     }
@@ -367,9 +369,11 @@ Error Editor::find(std::string_view& rest, char delimiter, int& line) {
 
 Error Editor::marked(char letter, int& line) const {
     if (letter < 'a' || letter > 'z') return Error::kInvalidMarkCharacter;
+    // A mark on no line of the buffer is an error, but in an empty buffer
+    // it stands for line 0.
     const std::optional<int> found = buffer_.marked(letter);
-    if (!found) return Error::kInvalidAddress;
-    line = *found;
+    if (!found && buffer_.last() > 0) return Error::kInvalidAddress;
+    line = found.value_or(0);
     return Error::kNone;
 }
 

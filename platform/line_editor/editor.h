@@ -52,7 +52,6 @@ private:
     Error scroll(const Addresses& given, std::string_view rest);
     Error null_command(const Addresses& given);
     Error quit(bool unconditionally);
-    Error undo();
 
     // Files: editor_files.cpp.
     Error edit(const Addresses& given, std::string_view rest, bool unconditionally);

@@ -40,17 +40,21 @@ Error Editor::contents_of(const std::string& name, std::vector<std::string>& lin
     return Error::kNone;
 }
 
+// e and E: the buffer is emptied before the file is read, so that a file
+// that cannot be read leaves it empty. e refuses once to drop unsaved
+// changes, before it looks at anything else.
 Error Editor::edit(const Addresses& given, std::string_view rest, bool unconditionally) {
-    if (given.count > 0) return Error::kUnexpectedAddress;
-    std::string name;
-    if (const Error error = name_for(rest, name); failed(error)) return error;
     if (buffer_.modified() && !unconditionally) {
         warned_ = true;
         return Error::kBufferModified;
     }
+    if (given.count > 0) return Error::kUnexpectedAddress;
+    std::string name;
+    if (const Error error = name_for(rest, name); failed(error)) return error;
     if (!name.empty() && name.front() == '!') return Error::kNoShell;
     if (!name.empty()) file_name_ = name;
     if (file_name_.empty()) return Error::kNoCurrentFilename;
+    buffer_.reset({});
     std::vector<std::string> lines;
     size_t bytes = 0;
     if (const Error error = contents_of(file_name_, lines, bytes); failed(error)) return error;
@@ -113,10 +117,7 @@ Error Editor::file_name_command(const Addresses& given, std::string_view rest) {
     std::string name;
     if (const Error error = name_for(rest, name); failed(error)) return error;
     if (!name.empty() && name.front() == '!') return Error::kInvalidRedirection;
-    if (!name.empty()) {
-        file_name_ = name;
-        return Error::kNone;
-    }
+    if (!name.empty()) file_name_ = name;
     if (file_name_.empty()) return Error::kNoCurrentFilename;
     terminal_.write_output(file_name_ + "\n");
     return Error::kNone;

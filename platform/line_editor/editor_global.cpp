@@ -25,7 +25,7 @@ Error Editor::command_list(std::string_view first_line, std::vector<std::string>
         list.back().pop_back();
         NextLine more = typed_line(false);
         if (more.kind == NextLine::Kind::kInterrupt) return Error::kInterrupt;
-        if (more.kind == NextLine::Kind::kEnd) break;
+        if (more.kind == NextLine::Kind::kEnd) return Error::kUnexpectedEndOfFile;
         list.push_back(std::move(more.text));
     }
     return Error::kNone;
@@ -81,10 +81,17 @@ Error Editor::global(const Addresses& given, std::string_view rest, bool matchin
                 error = Error::kInterrupt;
                 break;
             }
-            if (typed.kind == NextLine::Kind::kEnd || typed.text.empty()) continue;
+            if (typed.kind == NextLine::Kind::kEnd) {
+                error = Error::kUnexpectedEndOfFile;
+                break;
+            }
+            if (typed.text.empty()) continue;
             if (typed.text == "&") {
+                if (last_interactive_list_.empty()) {
+                    error = Error::kNoPreviousCommand;
+                    break;
+                }
                 list = last_interactive_list_;
-                if (list.empty()) continue;
             } else if (error = command_list(typed.text, list); failed(error)) {
                 break;
             }

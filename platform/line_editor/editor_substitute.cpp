@@ -71,6 +71,10 @@ Error Editor::substitute(const Addresses& given, std::string_view rest) {
     rest.remove_prefix(1);
     std::string text;
     if (!read_delimited_pattern(rest, delimiter, text)) return Error::kMissingPatternDelimiter;
+    // A missing pattern is noticed before the replacement is read, which
+    // may take in the next line; the pattern is only compiled, and
+    // remembered, once the whole command has been read.
+    if (text.empty() && !last_regex_) return Error::kNoPreviousPattern;
     std::string remaining(rest);
     std::string written;
     bool closed = false;
@@ -97,12 +101,9 @@ Error Editor::substitute(const Addresses& given, std::string_view rest) {
             return Error::kInvalidCommandSuffix;
         }
     }
+    if (written == "%" && !last_replacement_) return Error::kNoPreviousSubstitution;
     if (const Error error = pattern(text, ignore_case, regex); failed(error)) return error;
-    if (written == "%") {
-        if (!last_replacement_) return Error::kNoPreviousSubstitution;
-    } else {
-        last_replacement_ = Replacement(written);
-    }
+    if (written != "%") last_replacement_ = Replacement(written);
     substitution_regex_ = regex;
     substitute_all_ = all;
     substitute_count_ = count == 0 ? 1 : count;
@@ -125,9 +126,9 @@ Error Editor::read_replacement(std::string& rest, char delimiter, std::string& w
         if (c == '\\' && i + 1 == rest.size()) {
             NextLine more = next_line(false);
             if (more.kind == NextLine::Kind::kInterrupt) return Error::kInterrupt;
+            if (more.kind == NextLine::Kind::kEnd) return Error::kUnexpectedEndOfFile;
             written += "\\\n";
             rest.erase(i);
-            if (more.kind == NextLine::Kind::kEnd) break;
             rest += more.text;
             continue;
         }
@@ -165,7 +166,7 @@ Error Editor::substitute_lines(int first, int last, const Regex& regex, int prin
             ++found;
             out.append(text, from, start - from);
             if (substitute_all_ || found == substitute_count_) {
-                out += last_replacement_->for_match(text, groups);
+                out += last_replacement_->for_match(text, groups, regex.subexpressions());
                 replaced = true;
             } else {
                 out.append(text, start, end - start);

@@ -16,6 +16,7 @@ const char* help_text(Error error) {
     case Error::kCannotOpenOutput: return "Cannot open output file";
     case Error::kNoMatch: return "No match";
     case Error::kNoPreviousPattern: return "No previous pattern";
+    case Error::kCaseSuffixOnEmptyPattern: return "Suffix 'I' not allowed on empty regexp";
     case Error::kNoPreviousSubstitution: return "No previous substitution";
     case Error::kMissingPatternDelimiter: return "Missing pattern delimiter";
     case Error::kInvalidPatternDelimiter: return "Invalid pattern delimiter";
@@ -24,6 +25,7 @@ const char* help_text(Error error) {
     case Error::kNothingToPut: return "Nothing to put";
     case Error::kNothingToUndo: return "Nothing to undo";
     case Error::kCannotNestGlobal: return "Cannot nest global commands";
+    case Error::kNoPreviousCommand: return "No previous command";
     case Error::kInvalidRedirection: return "Invalid redirection";
     case Error::kNoShell: return "No shell here: this editor cannot run commands";
     case Error::kInterrupt: return "Interrupt";

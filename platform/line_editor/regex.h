@@ -20,6 +20,7 @@ public:
 
     bool compiled() const { return compiled_; }
     const std::string& error() const { return error_; }
+    size_t subexpressions() const { return compiled_regex_.re_nsub; }
 
     // The leftmost match in `text` that starts at `from` or later, with its
     // subexpressions, into `groups` (ten of them; an unmatched one is -1).

@@ -15,13 +15,15 @@ public:
     // the character after it plain (an escaped line end splits the line).
     explicit Replacement(std::string_view written = {});
 
-    // What replaces the match `groups` describes in `line`.
-    std::string for_match(const std::string& line, const std::vector<regmatch_t>& groups) const;
+    // What replaces the match `groups` describes in `line`. '\N' past the
+    // pattern's `subexpressions` stands for the digit N itself.
+    std::string for_match(const std::string& line, const std::vector<regmatch_t>& groups,
+                          size_t subexpressions) const;
 
 private:
     struct Piece {
         std::string text;
-        int group = -1;  // 0 for '&', 1 … 9; -1 for plain text
+        char group = 0;  // '&', '1' … '9'; 0 for plain text
     };
     std::vector<Piece> pieces_;
 };

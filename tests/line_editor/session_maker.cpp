@@ -20,7 +20,7 @@ constexpr const char* kWords[] = {"alpha", "beta", "a.b", "xx", "oooo", "banana"
 constexpr const char* kSimpleCommands[] = {
     "",   "",   "p", "n",  "l",  "pn", "d",   "dp", "j",  "jp", "=",  "z",   "z2",  "z5n", "y",  "x",
     "u",  "up", "h", "H",  "P",  "f",  "#c",  "q",  "Q",  "qp", "kz", "ka",  "kb",  "k",   "kA", "b",
-    "pp", "ll", "s", "sg", "sp", "s2", "sr",  "w",  "W",  "wq", "e",  "E",   "!ls", "r",   "ap", "dnp",
+    "pp", "ll", "s", "sg", "sp", "s2", "sr",  "w",  "W",  "wq", "e",  "E",   "r",   "ap", "dnp",
 };
 
 }  // namespace

@@ -111,13 +111,17 @@ public:
     EdOnTerminal(const EdOnTerminal&) = delete;
     EdOnTerminal& operator=(const EdOnTerminal&) = delete;
 
-    // Types `bytes` once ed waits for them, and waits until it waits again
-    // or has quit. False once it has quit.
+    // Types `bytes` once ed waits for them and, when they end a read, waits
+    // until ed has woken to them and waits again, or has quit. False once
+    // it has quit.
     bool type(const std::string& bytes) {
-        if (!wait_for_read()) return false;
+        if (!wait_for_read(0)) return false;
+        const long sleeps = sleeps_so_far();
         if (write(master_, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()))
             throw std::runtime_error("typing at ed failed");
-        return wait_for_read();
+        const char last = bytes.back();
+        const bool ends_read = last == '\n' || last == '\r' || last == 0x04 || last == 0x03;
+        return wait_for_read(ends_read ? sleeps + 1 : 0);
     }
 
     int status() {
@@ -129,8 +133,10 @@ public:
 
 private:
     // Until ed sleeps in a read of its terminal with nothing left to read,
-    // or has quit.
-    bool wait_for_read() {
+    // having gone to sleep at least `sleeps` times in all, or has quit. The
+    // count tells a read that has yet to see what was typed (the terminal
+    // passes it on a moment later) from the next one.
+    bool wait_for_read(long sleeps) {
         const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (std::chrono::steady_clock::now() < give_up) {
             drain();
@@ -141,7 +147,7 @@ private:
             }
             int unread = 0;
             ioctl(slave_, FIONREAD, &unread);
-            if (unread == 0 && sleeping_in_read()) {
+            if (unread == 0 && sleeping_in_read() && sleeps_so_far() >= sleeps) {
                 drain();
                 return true;
             }
@@ -156,6 +162,13 @@ private:
         const size_t after_name = stat.rfind(')');
         if (after_name == std::string::npos || stat.size() < after_name + 3 || stat[after_name + 2] != 'S') return false;
         return read_file(proc + "/syscall").starts_with("0 0x0 ");
+    }
+
+    long sleeps_so_far() const {
+        const std::string status = read_file("/proc/" + std::to_string(pid_) + "/status");
+        constexpr std::string_view kField = "\nvoluntary_ctxt_switches:";
+        const size_t at = status.find(kField);
+        return at == std::string::npos ? 0 : std::atol(status.c_str() + at + kField.size());
     }
 
     void drain() {
