@@ -264,8 +264,8 @@ Error Editor::move_or_copy(char letter, const Addresses& given, std::string_view
     bool destination_given = false;
     if (const Error error = read_address(rest, *this, destination, destination_given); failed(error)) return error;
     if (!destination_given) destination = buffer_.current();
-    if (const Error error = read_suffix(rest, flags); failed(error)) return error;
     if (letter == 'm' && destination >= first && destination < second) return Error::kInvalidDestination;
+    if (const Error error = read_suffix(rest, flags); failed(error)) return error;
     start_change();
     std::vector<std::string> texts;
     for (int line = first; line <= second; ++line) texts.push_back(buffer_.text(line));
@@ -350,7 +350,8 @@ Error Editor::pattern(const std::string& text, bool ignore_case, std::shared_ptr
 
 Error Editor::find(std::string_view& rest, char delimiter, int& line) {
     std::string text;
-    read_delimited_pattern(rest, delimiter, text);
+    if (read_delimited_pattern(rest, delimiter, text) == PatternEnd::kUnbalancedBrackets)
+        return Error::kUnbalancedBrackets;
     const bool ignore_case = !rest.empty() && rest.front() == 'I';
     if (ignore_case) rest.remove_prefix(1);
     std::shared_ptr<const Regex> regex;

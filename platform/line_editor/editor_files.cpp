@@ -1,6 +1,8 @@
 // The commands that read and write files: e, E, f, r, w, W and wq.
 #include "platform/line_editor/editor.h"
 
+#include <algorithm>
+
 namespace platform::line_editor {
 namespace {
 
@@ -14,7 +16,7 @@ bool failed(Error error) { return error != Error::kNone; }
 Error Editor::name_for(std::string_view rest, std::string& name) {
     name.clear();
     if (rest.empty()) return Error::kNone;
-    if (!is_blank(rest.front())) return Error::kInvalidCommandSuffix;
+    if (!is_blank(rest.front())) return Error::kUnexpectedCommandSuffix;
     while (!rest.empty() && is_blank(rest.front())) rest.remove_prefix(1);
     name = rest;
     return Error::kNone;
@@ -55,6 +57,7 @@ Error Editor::edit(const Addresses& given, std::string_view rest, bool unconditi
     if (!name.empty()) file_name_ = name;
     if (file_name_.empty()) return Error::kNoCurrentFilename;
     buffer_.reset({});
+    cut_.clear();
     std::vector<std::string> lines;
     size_t bytes = 0;
     if (const Error error = contents_of(file_name_, lines, bytes); failed(error)) return error;
@@ -74,10 +77,10 @@ Error Editor::read_file(const Addresses& given, std::string_view rest) {
     if (name.empty()) name = file_name_;
     if (name.empty()) return Error::kNoCurrentFilename;
     if (file_name_.empty()) file_name_ = name;
+    start_change();
     std::vector<std::string> lines;
     size_t bytes = 0;
     if (const Error error = contents_of(name, lines, bytes); failed(error)) return error;
-    start_change();
     buffer_.set_current(line);
     buffer_.insert(line, lines);
     terminal_.write_output(std::to_string(bytes) + "\n");
@@ -89,9 +92,12 @@ Error Editor::read_file(const Addresses& given, std::string_view rest) {
 // when the file cannot be written. Writing the whole buffer leaves it
 // unmodified.
 Error Editor::write_file(const Addresses& given, std::string_view rest, bool append) {
+    // Line 0 is no line to write, but an empty buffer has no other.
     int first = 1, second = buffer_.last();
     if (given.count > 0) {
-        if (const Error error = range(given, 1, buffer_.last(), false, first, second); failed(error)) return error;
+        const bool empty = buffer_.last() == 0;
+        if (const Error error = range(given, 1, buffer_.last(), empty, first, second); failed(error)) return error;
+        first = std::max(first, 1);
     }
     const bool then_quit = !append && !rest.empty() && rest.front() == 'q';
     if (then_quit) rest.remove_prefix(1);

@@ -52,7 +52,8 @@ Error Editor::global(const Addresses& given, std::string_view rest, bool matchin
     const char delimiter = rest.front();
     rest.remove_prefix(1);
     std::string text;
-    read_delimited_pattern(rest, delimiter, text);
+    if (read_delimited_pattern(rest, delimiter, text) == PatternEnd::kUnbalancedBrackets)
+        return Error::kUnbalancedBrackets;
     const bool ignore_case = !rest.empty() && rest.front() == 'I';
     if (ignore_case) rest.remove_prefix(1);
     std::shared_ptr<const Regex> regex;

@@ -70,7 +70,9 @@ Error Editor::substitute(const Addresses& given, std::string_view rest) {
     if (delimiter == ' ' || delimiter == '\n') return Error::kInvalidPatternDelimiter;
     rest.remove_prefix(1);
     std::string text;
-    if (!read_delimited_pattern(rest, delimiter, text)) return Error::kMissingPatternDelimiter;
+    const PatternEnd end = read_delimited_pattern(rest, delimiter, text);
+    if (end == PatternEnd::kUnbalancedBrackets) return Error::kUnbalancedBrackets;
+    if (end == PatternEnd::kUnclosed) return Error::kMissingPatternDelimiter;
     // A missing pattern is noticed before the replacement is read, which
     // may take in the next line; the pattern is only compiled, and
     // remembered, once the whole command has been read.
@@ -157,7 +159,9 @@ Error Editor::substitute_lines(int first, int last, const Regex& regex, int prin
         long previous_end = -1;
         while (from <= text.size() && regex.search(text, from, groups)) {
             const size_t start = static_cast<size_t>(groups[0].rm_so), end = static_cast<size_t>(groups[0].rm_eo);
-            // An empty match just where the last one ended is no new match.
+            // Replacing every match, an empty one inside the line would
+            // never end; one just where the last match ended is no new match.
+            if (substitute_all_ && start == end && start < text.size()) return Error::kInfiniteSubstitution;
             if (start == end && static_cast<long>(start) == previous_end) {
                 if (start < text.size()) out += text[start];
                 from = start + 1;

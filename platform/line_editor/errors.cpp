@@ -7,6 +7,7 @@ const char* help_text(Error error) {
     case Error::kNone: return "";
     case Error::kInvalidAddress: return "Invalid address";
     case Error::kInvalidCommandSuffix: return "Invalid command suffix";
+    case Error::kUnexpectedCommandSuffix: return "Unexpected command suffix";
     case Error::kUnknownCommand: return "Unknown command";
     case Error::kUnexpectedAddress: return "Unexpected address";
     case Error::kNumberOutOfRange: return "Number out of range";
@@ -15,6 +16,8 @@ const char* help_text(Error error) {
     case Error::kCannotOpenInput: return "Cannot open input file";
     case Error::kCannotOpenOutput: return "Cannot open output file";
     case Error::kNoMatch: return "No match";
+    case Error::kInfiniteSubstitution: return "Infinite substitution loop";
+    case Error::kUnbalancedBrackets: return "Unbalanced brackets ([])";
     case Error::kNoPreviousPattern: return "No previous pattern";
     case Error::kCaseSuffixOnEmptyPattern: return "Suffix 'I' not allowed on empty regexp";
     case Error::kNoPreviousSubstitution: return "No previous substitution";

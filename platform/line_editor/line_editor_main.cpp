@@ -2,6 +2,7 @@
 // output, in the current folder, so that it can be held against ed with a
 // pipe. Standard input is typed as at a terminal (the byte 0x04 is the
 // end-of-input key); the end of standard input ends the input for good.
+#include <clocale>
 #include <cstdio>
 
 #include "platform/line_editor/canonical_input.h"
@@ -35,6 +36,8 @@ private:
 }  // namespace
 
 int main() {
+    // Patterns match characters of the locale, as ed's do.
+    std::setlocale(LC_ALL, "");
     StandardStreams terminal;
     DirectoryFileStore files(".");
     return Editor(terminal, files).run();

@@ -7,8 +7,9 @@ constexpr size_t kGroups = 10;
 
 // A bracket expression from its '[' on, copied whole: a ']' first (after
 // an optional '^') belongs to it, and so does anything inside "[:", "[."
-// and "[=" up to their closing ":]", ".]" or "=]".
-void copy_bracket(std::string_view& rest, std::string& pattern) {
+// and "[=" up to their closing ":]", ".]" or "=]". False when the line
+// ends before the closing ']'.
+bool copy_bracket(std::string_view& rest, std::string& pattern) {
     size_t i = 1;
     if (i < rest.size() && rest[i] == '^') ++i;
     if (i < rest.size() && rest[i] == ']') ++i;
@@ -24,9 +25,11 @@ void copy_bracket(std::string_view& rest, std::string& pattern) {
         }
         ++i;
     }
-    if (i < rest.size()) ++i;  // the closing ']'
+    if (i >= rest.size()) return false;
+    ++i;  // the closing ']'
     pattern += rest.substr(0, i);
     rest.remove_prefix(i);
+    return true;
 }
 
 }  // namespace
@@ -71,16 +74,19 @@ bool Regex::matches(const std::string& text) const {
     return regexec(&compiled_regex_, text.c_str(), 0, nullptr, 0) == 0;
 }
 
-bool read_delimited_pattern(std::string_view& rest, char delimiter, std::string& pattern) {
+PatternEnd read_delimited_pattern(std::string_view& rest, char delimiter, std::string& pattern) {
     pattern.clear();
     while (!rest.empty()) {
         const char c = rest.front();
         if (c == delimiter) {
             rest.remove_prefix(1);
-            return true;
+            return PatternEnd::kClosed;
         }
         if (c == '[') {
-            copy_bracket(rest, pattern);
+            if (!copy_bracket(rest, pattern)) {
+                rest = {};
+                return PatternEnd::kUnbalancedBrackets;
+            }
             continue;
         }
         if (c == '\\' && rest.size() > 1) {
@@ -92,7 +98,7 @@ bool read_delimited_pattern(std::string_view& rest, char delimiter, std::string&
         pattern += c;
         rest.remove_prefix(1);
     }
-    return false;
+    return PatternEnd::kUnclosed;
 }
 
 }  // namespace platform::line_editor

@@ -36,8 +36,12 @@ private:
 // Reads a pattern written between delimiters, from just past the first
 // one, and moves `rest` past the closing one. '\' before the delimiter
 // stands for the delimiter itself; inside a bracket expression the
-// delimiter is an ordinary character. Returns false when the line ends
-// before the closing delimiter (`rest` is then empty).
-bool read_delimited_pattern(std::string_view& rest, char delimiter, std::string& pattern);
+// delimiter is an ordinary character.
+enum class PatternEnd {
+    kClosed,
+    kUnclosed,  // the line ends before the closing delimiter
+    kUnbalancedBrackets,  // or inside a bracket expression
+};
+PatternEnd read_delimited_pattern(std::string_view& rest, char delimiter, std::string& pattern);
 
 }  // namespace platform::line_editor

@@ -95,6 +95,8 @@ public:
             dup2(slave_, 1);
             dup2(err, 2);
             close(master_);
+            // Byte by byte, as our editor reads its text.
+            setenv("LC_ALL", "C", 1);
             execl("/usr/bin/ed", "ed", static_cast<char*>(nullptr));
             _exit(127);
         }
