@@ -350,8 +350,9 @@ Error Editor::pattern(const std::string& text, bool ignore_case, std::shared_ptr
 
 Error Editor::find(std::string_view& rest, char delimiter, int& line) {
     std::string text;
-    if (read_delimited_pattern(rest, delimiter, text) == PatternEnd::kUnbalancedBrackets)
-        return Error::kUnbalancedBrackets;
+    const PatternEnd end = read_delimited_pattern(rest, delimiter, text);
+    if (end == PatternEnd::kUnbalancedBrackets) return Error::kUnbalancedBrackets;
+    if (end == PatternEnd::kTrailingBackslash) return Error::kTrailingBackslash;
     const bool ignore_case = !rest.empty() && rest.front() == 'I';
     if (ignore_case) rest.remove_prefix(1);
     std::shared_ptr<const Regex> regex;

@@ -1,8 +1,6 @@
 // The commands that read and write files: e, E, f, r, w, W and wq.
 #include "platform/line_editor/editor.h"
 
-#include <algorithm>
-
 namespace platform::line_editor {
 namespace {
 
@@ -88,25 +86,22 @@ Error Editor::read_file(const Addresses& given, std::string_view rest) {
 }
 
 // w and W (which adds to the file): the whole buffer unless lines are
-// given; the name given becomes the remembered one if there was none, even
-// when the file cannot be written. Writing the whole buffer leaves it
+// given; the name given becomes the remembered one if there was none, once
+// the lines are found good, even when the file cannot be written. Writing the whole buffer leaves it
 // unmodified.
 Error Editor::write_file(const Addresses& given, std::string_view rest, bool append) {
-    // Line 0 is no line to write, but an empty buffer has no other.
-    int first = 1, second = buffer_.last();
-    if (given.count > 0) {
-        const bool empty = buffer_.last() == 0;
-        if (const Error error = range(given, 1, buffer_.last(), empty, first, second); failed(error)) return error;
-        first = std::max(first, 1);
-    }
     const bool then_quit = !append && !rest.empty() && rest.front() == 'q';
     if (then_quit) rest.remove_prefix(1);
     std::string name;
     if (const Error error = name_for(rest, name); failed(error)) return error;
     if (!name.empty() && name.front() == '!') return Error::kNoShell;
+    if (name.empty() && file_name_.empty()) return Error::kNoCurrentFilename;
+    int first = 1, second = buffer_.last();
+    if (given.count > 0) {
+        if (const Error error = range(given, 1, buffer_.last(), false, first, second); failed(error)) return error;
+    }
     if (file_name_.empty()) file_name_ = name;
     if (name.empty()) name = file_name_;
-    if (name.empty()) return Error::kNoCurrentFilename;
     std::string contents;
     for (int line = first; line <= second; ++line) contents += buffer_.text(line) + "\n";
     if (const std::optional<std::string> failure = files_.write(name, contents, append)) {

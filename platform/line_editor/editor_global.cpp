@@ -52,8 +52,9 @@ Error Editor::global(const Addresses& given, std::string_view rest, bool matchin
     const char delimiter = rest.front();
     rest.remove_prefix(1);
     std::string text;
-    if (read_delimited_pattern(rest, delimiter, text) == PatternEnd::kUnbalancedBrackets)
-        return Error::kUnbalancedBrackets;
+    const PatternEnd end = read_delimited_pattern(rest, delimiter, text);
+    if (end == PatternEnd::kUnbalancedBrackets) return Error::kUnbalancedBrackets;
+    if (end == PatternEnd::kTrailingBackslash) return Error::kTrailingBackslash;
     const bool ignore_case = !rest.empty() && rest.front() == 'I';
     if (ignore_case) rest.remove_prefix(1);
     std::shared_ptr<const Regex> regex;

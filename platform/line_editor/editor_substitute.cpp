@@ -55,7 +55,7 @@ Error Editor::substitute(const Addresses& given, std::string_view rest) {
                 rest.remove_prefix(1);
             } else if (c == 'r') {
                 if (!last_regex_) return Error::kNoPreviousPattern;
-                regex = last_regex_;
+                regex = substitution_regex_ = last_regex_;
                 rest.remove_prefix(1);
             } else if (is_digit(c) && !counted) {
                 if (!read_count(rest, substitute_count_)) return Error::kInvalidCommandSuffix;
@@ -72,6 +72,7 @@ Error Editor::substitute(const Addresses& given, std::string_view rest) {
     std::string text;
     const PatternEnd end = read_delimited_pattern(rest, delimiter, text);
     if (end == PatternEnd::kUnbalancedBrackets) return Error::kUnbalancedBrackets;
+    if (end == PatternEnd::kTrailingBackslash) return Error::kTrailingBackslash;
     if (end == PatternEnd::kUnclosed) return Error::kMissingPatternDelimiter;
     // A missing pattern is noticed before the replacement is read, which
     // may take in the next line; the pattern is only compiled, and
@@ -81,6 +82,7 @@ Error Editor::substitute(const Addresses& given, std::string_view rest) {
     std::string written;
     bool closed = false;
     if (const Error error = read_replacement(remaining, delimiter, written, closed); failed(error)) return error;
+    if (written == "%" && !last_replacement_) return Error::kNoPreviousSubstitution;
     std::string_view flags = remaining;
     bool all = false, ignore_case = false;
     int count = 0;
@@ -103,7 +105,6 @@ Error Editor::substitute(const Addresses& given, std::string_view rest) {
             return Error::kInvalidCommandSuffix;
         }
     }
-    if (written == "%" && !last_replacement_) return Error::kNoPreviousSubstitution;
     if (const Error error = pattern(text, ignore_case, regex); failed(error)) return error;
     if (written != "%") last_replacement_ = Replacement(written);
     substitution_regex_ = regex;

@@ -18,6 +18,7 @@ const char* help_text(Error error) {
     case Error::kNoMatch: return "No match";
     case Error::kInfiniteSubstitution: return "Infinite substitution loop";
     case Error::kUnbalancedBrackets: return "Unbalanced brackets ([])";
+    case Error::kTrailingBackslash: return "Trailing backslash (\\)";
     case Error::kNoPreviousPattern: return "No previous pattern";
     case Error::kCaseSuffixOnEmptyPattern: return "Suffix 'I' not allowed on empty regexp";
     case Error::kNoPreviousSubstitution: return "No previous substitution";

@@ -18,6 +18,7 @@ enum class Error {
     kNoMatch,
     kInfiniteSubstitution,
     kUnbalancedBrackets,
+    kTrailingBackslash,
     kNoPreviousPattern,
     kCaseSuffixOnEmptyPattern,
     kNoPreviousSubstitution,

@@ -89,7 +89,11 @@ PatternEnd read_delimited_pattern(std::string_view& rest, char delimiter, std::s
             }
             continue;
         }
-        if (c == '\\' && rest.size() > 1) {
+        if (c == '\\' && rest.size() == 1) {
+            rest = {};
+            return PatternEnd::kTrailingBackslash;
+        }
+        if (c == '\\') {
             if (rest[1] != delimiter) pattern += '\\';
             pattern += rest[1];
             rest.remove_prefix(2);

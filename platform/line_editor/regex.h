@@ -41,6 +41,7 @@ enum class PatternEnd {
     kClosed,
     kUnclosed,  // the line ends before the closing delimiter
     kUnbalancedBrackets,  // or inside a bracket expression
+    kTrailingBackslash,   // or just after a '\\'
 };
 PatternEnd read_delimited_pattern(std::string_view& rest, char delimiter, std::string& pattern);
 
