@@ -286,8 +286,8 @@ Error Editor::put(const Addresses& given, std::string_view rest) {
     int line = 0, flags = 0;
     if (const Error error = one_line(given, buffer_.current(), true, line); failed(error)) return error;
     if (const Error error = read_suffix(rest, flags); failed(error)) return error;
-    if (cut_.empty()) return Error::kNothingToPut;
     start_change();
+    if (cut_.empty()) return Error::kNothingToPut;
     buffer_.insert(line, cut_);
     return print_current(flags);
 }

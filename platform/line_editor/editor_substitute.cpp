@@ -41,30 +41,34 @@ Error Editor::substitute(const Addresses& given, std::string_view rest) {
     std::shared_ptr<const Regex> regex;
     int print_flags = 0;
     if (repeat) {
-        if (!substitution_regex_ || !last_replacement_) return Error::kNoPreviousSubstitution;
-        regex = substitution_regex_;
-        print_flags = substitute_print_;
-        bool counted = false;
+        bool toggle_all = false, toggle_print = false, last_search = false;
+        int count = 0;
         while (!rest.empty()) {
             const char c = rest.front();
-            if (c == 'g' && !counted) {
-                substitute_all_ = !substitute_all_;
+            if (c == 'g' && count == 0) {
+                toggle_all = !toggle_all;
                 rest.remove_prefix(1);
             } else if (c == 'p') {
-                print_flags ^= kPrint;
+                toggle_print = !toggle_print;
                 rest.remove_prefix(1);
             } else if (c == 'r') {
-                if (!last_regex_) return Error::kNoPreviousPattern;
-                regex = substitution_regex_ = last_regex_;
+                last_search = true;
                 rest.remove_prefix(1);
-            } else if (is_digit(c) && !counted) {
-                if (!read_count(rest, substitute_count_)) return Error::kInvalidCommandSuffix;
-                counted = true;
+            } else if (is_digit(c) && count == 0) {
+                if (!read_count(rest, count)) return Error::kInvalidCommandSuffix;
             } else {
                 return Error::kInvalidCommandSuffix;
             }
         }
-        return substitute_lines(first, second, *regex, print_flags);
+        if (!substitution_regex_ || !last_replacement_) return Error::kNoPreviousSubstitution;
+        if (last_search) {
+            if (!last_regex_) return Error::kNoPreviousPattern;
+            substitution_regex_ = last_regex_;
+        }
+        if (toggle_all) substitute_all_ = !substitute_all_;
+        if (count > 0) substitute_count_ = count;
+        if (toggle_print) substitute_print_ ^= kPrint;
+        return substitute_lines(first, second, *substitution_regex_, substitute_print_);
     }
     const char delimiter = rest.front();
     if (delimiter == ' ' || delimiter == '\n') return Error::kInvalidPatternDelimiter;
@@ -75,14 +79,16 @@ Error Editor::substitute(const Addresses& given, std::string_view rest) {
     if (end == PatternEnd::kTrailingBackslash) return Error::kTrailingBackslash;
     if (end == PatternEnd::kUnclosed) return Error::kMissingPatternDelimiter;
     // A missing pattern is noticed before the replacement is read, which
-    // may take in the next line; the pattern is only compiled, and
-    // remembered, once the whole command has been read.
+    // may take in the next line.
     if (text.empty() && !last_regex_) return Error::kNoPreviousPattern;
     std::string remaining(rest);
     std::string written;
     bool closed = false;
     if (const Error error = read_replacement(remaining, delimiter, written, closed); failed(error)) return error;
+    // The replacement is remembered once read, the pattern only once the
+    // whole command is.
     if (written == "%" && !last_replacement_) return Error::kNoPreviousSubstitution;
+    if (written != "%") last_replacement_ = Replacement(written);
     std::string_view flags = remaining;
     bool all = false, ignore_case = false;
     int count = 0;
@@ -106,7 +112,6 @@ Error Editor::substitute(const Addresses& given, std::string_view rest) {
         }
     }
     if (const Error error = pattern(text, ignore_case, regex); failed(error)) return error;
-    if (written != "%") last_replacement_ = Replacement(written);
     substitution_regex_ = regex;
     substitute_all_ = all;
     substitute_count_ = count == 0 ? 1 : count;

@@ -3,13 +3,12 @@
 // status, and the files it left in its directory. The same session runs
 // through GNU ed on a pseudo-terminal and through our line editor, and the
 // two outcomes must be the same.
-#include <map>
 #include <ostream>
 #include <string>
 
-namespace line_editor_test {
+#include "tests/line_editor/scratch_directory.h"
 
-using Files = std::map<std::string, std::string>;  // name → contents
+namespace line_editor_test {
 
 struct SessionOutcome {
     std::string output;
