@@ -403,7 +403,8 @@ void Editor::start_change() {
 void Editor::print_lines(int first, int last, int flags) {
     for (int line = first; line <= last; ++line) {
         std::string text = (flags & kNumber) ? std::to_string(line) + "\t" : std::string();
-        text += (flags & kList) ? listed(buffer_.text(line), kListWidth) : buffer_.text(line) + "\n";
+        const int tab_stop = (flags & kNumber) ? 8 : 0;
+        text += (flags & kList) ? listed(buffer_.text(line), kListWidth, tab_stop) : buffer_.text(line) + "\n";
         terminal_.write_output(text);
     }
 }

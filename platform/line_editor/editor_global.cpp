@@ -71,6 +71,7 @@ Error Editor::global(const Addresses& given, std::string_view rest, bool matchin
     }
     buffer_.start_change();
     in_global_ = true;
+    last_interactive_list_.clear();
     Error error = Error::kNone;
     for (const unsigned long identity : chosen) {
         const std::optional<int> line = buffer_.line_of(identity);

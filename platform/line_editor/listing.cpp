@@ -26,9 +26,8 @@ std::string escaped(unsigned char c) {
 
 }  // namespace
 
-std::string listed(const std::string& text, int width) {
+std::string listed(const std::string& text, int width, int column) {
     std::string out;
-    int column = 0;
     for (const char c : text) {
         const std::string piece = escaped(static_cast<unsigned char>(c));
         if (column + static_cast<int>(piece.size()) > width) {
