@@ -5,11 +5,11 @@
 
 #include <climits>
 
+#include "platform/line_editor/characters.h"
+
 namespace platform::line_editor {
 namespace {
 
-bool is_blank(char c) { return c == ' ' || c == '\t'; }
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 void skip_blanks(std::string_view& line) {
     while (!line.empty() && is_blank(line.front())) line.remove_prefix(1);

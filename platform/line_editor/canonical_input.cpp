@@ -2,13 +2,9 @@
 
 #include <utility>
 
+#include "platform/line_editor/characters.h"
+
 namespace platform::line_editor {
-namespace {
-
-bool is_blank(char c) { return c == ' ' || c == '\t'; }
-
-}  // namespace
-
 std::optional<TypedInput> CanonicalInput::type(unsigned char byte) {
     using Kind = TypedInput::Kind;
     switch (byte) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/line_editor/characters.h"
 #include "platform/line_editor/listing.h"
 
 namespace platform::line_editor {
@@ -12,21 +13,17 @@ namespace {
 constexpr int kTerminalRows = 25;
 constexpr int kTerminalColumns = 80;
 constexpr int kListWidth = kTerminalColumns - 8;
+}  // namespace
 
-bool failed(Error error) { return error != Error::kNone; }
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
-Error read_suffix(std::string_view rest, int& flags) {
+Error Editor::read_suffix(std::string_view rest, int& flags) {
     flags = 0;
     for (const char c : rest) {
-        const int flag = c == 'p' ? 1 : c == 'l' ? 2 : c == 'n' ? 4 : 0;
+        const int flag = c == 'p' ? kPrint : c == 'l' ? kList : c == 'n' ? kNumber : 0;
         if (flag == 0 || (flags & flag) != 0) return Error::kInvalidCommandSuffix;
         flags |= flag;
     }
     return Error::kNone;
 }
-
-}  // namespace
 
 Editor::Editor(EditorTerminal& terminal, FileStore& files)
     : terminal_(terminal), files_(files), window_lines_(kTerminalRows - 2) {}
@@ -189,107 +186,6 @@ Error Editor::execute_command(char letter, const Addresses& given, std::string_v
     default:
         return Error::kUnknownCommand;
     }
-}
-
-// a, i and c: the text lines after the command, up to a line holding only
-// "." (or the end of input), go after the line, before it, or in place of
-// the lines. The current line is the last one added; with none added, the
-// line addressed (after c: where the lines were).
-Error Editor::add_text(char letter, const Addresses& given, std::string_view rest) {
-    int first = 0, second = 0, flags = 0;
-    const Error address_error = letter == 'c'
-                                    ? range(given, buffer_.current(), buffer_.current(), false, first, second)
-                                    : one_line(given, buffer_.current(), true, second);
-    if (failed(address_error)) return address_error;
-    if (const Error error = read_suffix(rest, flags); failed(error)) return error;
-    start_change();
-    int after = letter == 'a' ? second : std::max(second - 1, 0);
-    if (letter == 'c') {
-        cut_ = buffer_.remove(first, second);
-        after = first - 1;
-        buffer_.set_current(first <= buffer_.last() ? first : first - 1);
-    } else {
-        buffer_.set_current(second);
-    }
-    std::vector<std::string> texts;
-    const Error text_error = read_text(texts);
-    buffer_.insert(after, texts);
-    if (failed(text_error)) return text_error;
-    return print_current(flags);
-}
-
-Error Editor::read_text(std::vector<std::string>& texts) {
-    for (;;) {
-        NextLine line = next_line(true);
-        if (line.kind == NextLine::Kind::kInterrupt) return Error::kInterrupt;
-        if (line.kind == NextLine::Kind::kEnd || line.text == ".") return Error::kNone;
-        texts.push_back(std::move(line.text));
-    }
-}
-
-// The current line becomes the one after those removed, or the one before
-// them when they were the last.
-Error Editor::remove(const Addresses& given, std::string_view rest) {
-    int first = 0, second = 0, flags = 0;
-    if (const Error error = range(given, buffer_.current(), buffer_.current(), false, first, second); failed(error))
-        return error;
-    if (const Error error = read_suffix(rest, flags); failed(error)) return error;
-    start_change();
-    cut_ = buffer_.remove(first, second);
-    buffer_.set_current(first <= buffer_.last() ? first : first - 1);
-    return print_current(flags);
-}
-
-Error Editor::join(const Addresses& given, std::string_view rest) {
-    int first = 0, second = 0, flags = 0;
-    const int current = buffer_.current();
-    if (const Error error = range(given, current, current + 1, false, first, second); failed(error)) return error;
-    if (given.count == 0 && current + 1 > buffer_.last()) return Error::kInvalidAddress;
-    if (const Error error = read_suffix(rest, flags); failed(error)) return error;
-    start_change();
-    if (first < second) {
-        cut_ = buffer_.remove(first, second);
-        std::string joined;
-        for (const std::string& text : cut_) joined += text;
-        buffer_.insert(first - 1, {joined});
-    }
-    return print_current(flags);
-}
-
-// m and t: the lines go, or their copies go, after the destination.
-Error Editor::move_or_copy(char letter, const Addresses& given, std::string_view rest) {
-    int first = 0, second = 0, flags = 0, destination = buffer_.current();
-    if (const Error error = range(given, buffer_.current(), buffer_.current(), false, first, second); failed(error))
-        return error;
-    bool destination_given = false;
-    if (const Error error = read_address(rest, *this, destination, destination_given); failed(error)) return error;
-    if (!destination_given) destination = buffer_.current();
-    if (letter == 'm' && destination >= first && destination < second) return Error::kInvalidDestination;
-    if (const Error error = read_suffix(rest, flags); failed(error)) return error;
-    start_change();
-    std::vector<std::string> texts;
-    for (int line = first; line <= second; ++line) texts.push_back(buffer_.text(line));
-    if (letter == 'm') {
-        if (destination == first - 1 || destination == second) {
-            buffer_.set_modified(true);
-            buffer_.set_current(second);
-            return print_current(flags);
-        }
-        buffer_.remove(first, second);
-        if (destination > second) destination -= second - first + 1;
-    }
-    buffer_.insert(destination, texts);
-    return print_current(flags);
-}
-
-Error Editor::put(const Addresses& given, std::string_view rest) {
-    int line = 0, flags = 0;
-    if (const Error error = one_line(given, buffer_.current(), true, line); failed(error)) return error;
-    if (const Error error = read_suffix(rest, flags); failed(error)) return error;
-    start_change();
-    if (cut_.empty()) return Error::kNothingToPut;
-    buffer_.insert(line, cut_);
-    return print_current(flags);
 }
 
 // z: a window of lines from the one addressed, as many as the last z

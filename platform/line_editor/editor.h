@@ -71,6 +71,8 @@ private:
     Error read_replacement(std::string& rest, char delimiter, std::string& written, bool& closed);
     Error substitute_lines(int first, int last, const Regex& regex, int print_flags);
 
+    // The print suffixes after a command, each at most once.
+    static Error read_suffix(std::string_view rest, int& flags);
     Error pattern(const std::string& text, bool ignore_case, std::shared_ptr<const Regex>& regex);
     Error range(const Addresses& given, int first, int second, bool zero_allowed, int& from, int& to) const;
     Error one_line(const Addresses& given, int line, bool zero_allowed, int& to) const;

@@ -1,14 +1,9 @@
 // The commands that read and write files: e, E, f, r, w, W and wq.
 #include "platform/line_editor/editor.h"
 
+#include "platform/line_editor/characters.h"
+
 namespace platform::line_editor {
-namespace {
-
-bool is_blank(char c) { return c == ' ' || c == '\t'; }
-bool failed(Error error) { return error != Error::kNone; }
-
-}  // namespace
-
 // The name after the command: blanks, then the rest of the line; empty when
 // there is none. A name starting with '!' would be a shell command.
 Error Editor::name_for(std::string_view rest, std::string& name) {

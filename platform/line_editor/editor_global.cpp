@@ -6,7 +6,6 @@
 namespace platform::line_editor {
 namespace {
 
-bool failed(Error error) { return error != Error::kNone; }
 
 // A line that ends in an odd number of backslashes goes on on the next.
 bool continues(const std::string& line) {

@@ -3,11 +3,13 @@
 // again.
 #include "platform/line_editor/editor.h"
 
+#include <algorithm>
+
+#include "platform/line_editor/characters.h"
+
 namespace platform::line_editor {
 namespace {
 
-bool failed(Error error) { return error != Error::kNone; }
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 // A count after s: a positive number.
 bool read_count(std::string_view& rest, int& count) {

@@ -38,5 +38,6 @@ enum class Error {
 };
 
 const char* help_text(Error error);
+inline bool failed(Error error) { return error != Error::kNone; }
 
 }  // namespace platform::line_editor
