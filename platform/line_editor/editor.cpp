@@ -244,15 +244,21 @@ Error Editor::pattern(const std::string& text, bool ignore_case, std::shared_ptr
     return Error::kNone;
 }
 
-Error Editor::find(std::string_view& rest, char delimiter, int& line) {
+// A pattern after its delimiter, up to the closing one and an 'I' after it
+// (which makes case not matter).
+Error Editor::read_pattern(std::string_view& rest, char delimiter, std::shared_ptr<const Regex>& regex) {
     std::string text;
     const PatternEnd end = read_delimited_pattern(rest, delimiter, text);
     if (end == PatternEnd::kUnbalancedBrackets) return Error::kUnbalancedBrackets;
     if (end == PatternEnd::kTrailingBackslash) return Error::kTrailingBackslash;
     const bool ignore_case = !rest.empty() && rest.front() == 'I';
     if (ignore_case) rest.remove_prefix(1);
+    return pattern(text, ignore_case, regex);
+}
+
+Error Editor::find(std::string_view& rest, char delimiter, int& line) {
     std::shared_ptr<const Regex> regex;
-    if (const Error error = pattern(text, ignore_case, regex); failed(error)) return error;
+    if (const Error error = read_pattern(rest, delimiter, regex); failed(error)) return error;
     const int last = buffer_.last();
     int at = buffer_.current();
     for (int tried = 0; tried < last; ++tried) {

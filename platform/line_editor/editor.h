@@ -58,7 +58,7 @@ private:
     Error read_file(const Addresses& given, std::string_view rest);
     Error write_file(const Addresses& given, std::string_view rest, bool append);
     Error file_name_command(const Addresses& given, std::string_view rest);
-    Error name_for(std::string_view rest, std::string& name);
+    Error name_for(std::string_view rest, std::string& name, Error if_shell);
     Error contents_of(const std::string& name, std::vector<std::string>& lines, size_t& bytes);
 
     // Global commands: editor_global.cpp.
@@ -73,6 +73,7 @@ private:
 
     // The print suffixes after a command, each at most once.
     static Error read_suffix(std::string_view rest, int& flags);
+    Error read_pattern(std::string_view& rest, char delimiter, std::shared_ptr<const Regex>& regex);
     Error pattern(const std::string& text, bool ignore_case, std::shared_ptr<const Regex>& regex);
     Error range(const Addresses& given, int first, int second, bool zero_allowed, int& from, int& to) const;
     Error one_line(const Addresses& given, int line, bool zero_allowed, int& to) const;

@@ -5,14 +5,15 @@
 
 namespace platform::line_editor {
 // The name after the command: blanks, then the rest of the line; empty when
-// there is none. A name starting with '!' would be a shell command.
-Error Editor::name_for(std::string_view rest, std::string& name) {
+// there is none. A name starting with '!' would be a shell command, and is
+// refused with `if_shell`.
+Error Editor::name_for(std::string_view rest, std::string& name, Error if_shell) {
     name.clear();
     if (rest.empty()) return Error::kNone;
     if (!is_blank(rest.front())) return Error::kUnexpectedCommandSuffix;
     while (!rest.empty() && is_blank(rest.front())) rest.remove_prefix(1);
     name = rest;
-    return Error::kNone;
+    return name.starts_with('!') ? if_shell : Error::kNone;
 }
 
 // A file's lines, each ended by a line end; a last line without one gets
@@ -45,8 +46,7 @@ Error Editor::edit(const Addresses& given, std::string_view rest, bool unconditi
     }
     if (given.count > 0) return Error::kUnexpectedAddress;
     std::string name;
-    if (const Error error = name_for(rest, name); failed(error)) return error;
-    if (!name.empty() && name.front() == '!') return Error::kNoShell;
+    if (const Error error = name_for(rest, name, Error::kNoShell); failed(error)) return error;
     if (!name.empty()) file_name_ = name;
     if (file_name_.empty()) return Error::kNoCurrentFilename;
     buffer_.reset({});
@@ -65,8 +65,7 @@ Error Editor::read_file(const Addresses& given, std::string_view rest) {
     int line = 0;
     if (const Error error = one_line(given, buffer_.last(), true, line); failed(error)) return error;
     std::string name;
-    if (const Error error = name_for(rest, name); failed(error)) return error;
-    if (!name.empty() && name.front() == '!') return Error::kNoShell;
+    if (const Error error = name_for(rest, name, Error::kNoShell); failed(error)) return error;
     if (name.empty()) name = file_name_;
     if (name.empty()) return Error::kNoCurrentFilename;
     if (file_name_.empty()) file_name_ = name;
@@ -88,8 +87,7 @@ Error Editor::write_file(const Addresses& given, std::string_view rest, bool app
     const bool then_quit = !append && !rest.empty() && rest.front() == 'q';
     if (then_quit) rest.remove_prefix(1);
     std::string name;
-    if (const Error error = name_for(rest, name); failed(error)) return error;
-    if (!name.empty() && name.front() == '!') return Error::kNoShell;
+    if (const Error error = name_for(rest, name, Error::kNoShell); failed(error)) return error;
     if (name.empty() && file_name_.empty()) return Error::kNoCurrentFilename;
     int first = 1, second = buffer_.last();
     if (given.count > 0) {
@@ -111,8 +109,7 @@ Error Editor::write_file(const Addresses& given, std::string_view rest, bool app
 Error Editor::file_name_command(const Addresses& given, std::string_view rest) {
     if (given.count > 0) return Error::kUnexpectedAddress;
     std::string name;
-    if (const Error error = name_for(rest, name); failed(error)) return error;
-    if (!name.empty() && name.front() == '!') return Error::kInvalidRedirection;
+    if (const Error error = name_for(rest, name, Error::kInvalidRedirection); failed(error)) return error;
     if (!name.empty()) file_name_ = name;
     if (file_name_.empty()) return Error::kNoCurrentFilename;
     terminal_.write_output(file_name_ + "\n");

@@ -50,14 +50,8 @@ Error Editor::global(const Addresses& given, std::string_view rest, bool matchin
     if (rest.empty() || rest.front() == ' ') return Error::kInvalidPatternDelimiter;
     const char delimiter = rest.front();
     rest.remove_prefix(1);
-    std::string text;
-    const PatternEnd end = read_delimited_pattern(rest, delimiter, text);
-    if (end == PatternEnd::kUnbalancedBrackets) return Error::kUnbalancedBrackets;
-    if (end == PatternEnd::kTrailingBackslash) return Error::kTrailingBackslash;
-    const bool ignore_case = !rest.empty() && rest.front() == 'I';
-    if (ignore_case) rest.remove_prefix(1);
     std::shared_ptr<const Regex> regex;
-    if (const Error error = pattern(text, ignore_case, regex); failed(error)) return error;
+    if (const Error error = read_pattern(rest, delimiter, regex); failed(error)) return error;
     std::vector<std::string> list;
     if (!interactive) {
         if (const Error error = command_list(rest, list); failed(error)) return error;

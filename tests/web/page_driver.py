@@ -33,7 +33,9 @@ def selenium_keys(script):
     while pos < len(script):
         if script[pos] == "{":
             end = script.index("}", pos)
-            keys.append(NAMED_KEYS[script[pos + 1:end]])
+            name = script[pos + 1:end]
+            # Ctrl+letter: the letter with Control held, and let go after it.
+            keys.append(Keys.CONTROL + name[-1].lower() + Keys.NULL if name.startswith("Ctrl+") else NAMED_KEYS[name])
             pos = end + 1
         else:
             keys.append(script[pos])
@@ -154,14 +156,16 @@ class Page:
         """, name, content)
 
 
-def headless_screen(scripted, script, files=(), with_samples=None):
+def headless_screen(scripted, script, files=(), with_samples=None, shot="last"):
     """The screen mervo-scripted ends on (last.png) after `script`, run in a
-    folder that holds `files` (name, text) and, when given, the samples."""
-    return headless_run(scripted, script, files, with_samples)[0]
+    folder that holds `files` (name, text) and, when given, the samples; or
+    the shot of another name that the script takes."""
+    return headless_run(scripted, script, files, with_samples, shot)[0]
 
 
-def headless_run(scripted, script, files=(), with_samples=None):
-    """The screen mervo-scripted ends on and the title it would show."""
+def headless_run(scripted, script, files=(), with_samples=None, shot="last"):
+    """The screen mervo-scripted ends on (or its shot `shot`) and the title
+    it would show."""
     scripted = os.path.abspath(scripted)
     with tempfile.TemporaryDirectory(prefix="mervo-headless-") as folder:
         if with_samples:
@@ -178,4 +182,4 @@ def headless_run(scripted, script, files=(), with_samples=None):
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         with open(os.path.join(shots, "title.txt"), encoding="utf-8") as f:
             title = f.read().rstrip("\n")
-        return pictures.read_png(os.path.join(shots, "last.png")), title
+        return pictures.read_png(os.path.join(shots, shot + ".png")), title
