@@ -154,6 +154,9 @@ Error Editor::execute_command(char letter, const Addresses& given, std::string_v
         if (const Error error = read_suffix(rest, flags); failed(error)) return error;
         if (letter != 'u') return quit(letter == 'Q' || warned_before_);
         if (!buffer_.undo()) return Error::kNothingToUndo;
+        // In a global command, undo takes back all it has done so far, and
+        // ends it.
+        undone_in_global_ = in_global_;
         return print_current(flags);
     case 'r':
         return read_file(given, rest);

@@ -107,6 +107,7 @@ private:
     const std::vector<std::string>* list_ = nullptr;
     size_t list_next_ = 0;
     bool in_global_ = false;
+    bool undone_in_global_ = false;
     // What '&' repeats in G and V: the last list typed in the same command.
     std::vector<std::string> last_interactive_list_;
 

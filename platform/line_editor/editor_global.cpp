@@ -38,7 +38,7 @@ Error Editor::run_list(const std::vector<std::string>& list) {
     list_ = empty ? &kPrintLine : &list;
     list_next_ = 0;
     Error error = Error::kNone;
-    while (!failed(error) && list_next_ < list_->size()) error = execute((*list_)[list_next_++]);
+    while (!failed(error) && !undone_in_global_ && list_next_ < list_->size()) error = execute((*list_)[list_next_++]);
     list_ = nullptr;
     return error;
 }
@@ -64,6 +64,7 @@ Error Editor::global(const Addresses& given, std::string_view rest, bool matchin
     }
     buffer_.start_change();
     in_global_ = true;
+    undone_in_global_ = false;
     last_interactive_list_.clear();
     Error error = Error::kNone;
     for (const unsigned long identity : chosen) {
@@ -93,7 +94,7 @@ Error Editor::global(const Addresses& given, std::string_view rest, bool matchin
             }
             last_interactive_list_ = list;
         }
-        if (error = run_list(list); failed(error)) break;
+        if (error = run_list(list); failed(error) || undone_in_global_) break;
     }
     in_global_ = false;
     return error;
