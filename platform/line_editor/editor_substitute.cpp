@@ -201,7 +201,9 @@ Error Editor::substitute_lines(int first, int last, const Regex& regex, int prin
         last += added;
         any = true;
     }
-    if (!any) return in_global_ ? Error::kNone : Error::kNoMatch;
+    // In a global command a line without a match is no error, and the
+    // print suffix shows it all the same.
+    if (!any && !in_global_) return Error::kNoMatch;
     return print_current(print_flags);
 }
 
