@@ -13,6 +13,7 @@ namespace {
 constexpr int kTerminalRows = 25;
 constexpr int kTerminalColumns = 80;
 constexpr int kListWidth = kTerminalColumns - 8;
+
 }  // namespace
 
 Error Editor::read_suffix(std::string_view rest, int& flags) {

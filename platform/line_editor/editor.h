@@ -23,7 +23,7 @@ public:
 
     // Reads and carries out command lines until q or Q, or the end of input
     // (which stands for q). Returns ed's status: 0, or 1 after any refusal
-    // (2 after a refusal to quit at the end of input).
+    // but an interrupt (2 after a refusal to quit at the end of input).
     int run();
 
 private:
