@@ -1,12 +1,23 @@
-# The user's commands. Each installs what is missing first.
+# The user's commands. Each installs the Debian packages it needs first
+# (scripts/install-deps takes the set's name).
 BUILD ?= build
+WEB_BUILD ?= build-web
 PREFIX ?= /usr/local
 JOBS ?= $(shell nproc)
+PORT ?= 8000
 FUZZ_SECONDS ?= 60
 
-.PHONY: run test bench docs fuzz install deps build web serve clean
+.PHONY: run test bench docs fuzz install build web serve deb clean
 
-run: build
+# The program alone. A new build folder is made without the tests, which
+# need packages that playing does not; a folder that has them keeps them.
+CONFIGURE_PROGRAM = cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  $(if $(wildcard $(BUILD)/CMakeCache.txt),,-DMERVO_TESTS=OFF) $(CMAKE_FLAGS)
+
+run:
+	scripts/install-deps run
+	$(CONFIGURE_PROGRAM)
+	cmake --build $(BUILD) -j $(JOBS) --target mervo
 	./$(BUILD)/mervo
 
 test: build
@@ -15,33 +26,46 @@ test: build
 bench: build
 	./$(BUILD)/bench/mervo-bench
 	./$(BUILD)/bench/pace/mervo-pace-bench
-	/usr/bin/python3 bench/web/page_bench.py $(BUILD)/web/site $(BUILD)/mervo-scripted patterns
+	/usr/bin/python3 bench/web/page_bench.py $(WEB_BUILD)/site $(BUILD)/mervo-scripted patterns
 
 # The README's pictures, made afresh by the program itself.
 docs: build
-	scripts/make-screenshots $(BUILD)
+	scripts/make-screenshots $(BUILD) $(WEB_BUILD)/site
 
-fuzz: deps
+fuzz:
+	scripts/install-deps test
 	scripts/fuzz build-fuzz $(FUZZ_SECONDS)
 
-install: build
+# What is installed, built as the program is: no tests, no site.
+install:
+	scripts/install-deps run
+	$(CONFIGURE_PROGRAM)
+	cmake --build $(BUILD) -j $(JOBS) --target mervo mervo-scripted icons
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
-build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
+# Everything the tests use, the web site included: the native build brings
+# the em++ build in $(WEB_BUILD) up to date, sharing its parallel jobs.
+build:
+	scripts/install-deps test
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMERVO_TESTS=ON \
+	  -DMERVO_WEB_BUILD=$(abspath $(WEB_BUILD)) $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j $(JOBS)
 
-# The program in a web page: the site in build-web/site, built with em++.
-web: deps
-	NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release
-	NODE_PATH=/usr/share/nodejs cmake --build build-web -j $(JOBS)
+# The program in a web page: the site in $(WEB_BUILD)/site, built with em++.
+web:
+	scripts/install-deps web
+	NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release
+	NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD) -j $(JOBS)
 
-# The site on http://127.0.0.1:8000/ until stopped.
+# The site on http://127.0.0.1:$(PORT)/ until stopped.
 serve: web
-	/usr/bin/python3 -m http.server 8000 --bind 127.0.0.1 --directory build-web/site
+	/usr/bin/python3 -m http.server $(PORT) --bind 127.0.0.1 --directory $(WEB_BUILD)/site
 
-deps:
-	scripts/install-deps
+# The Debian package, built from a clean copy of the tracked files: the one
+# .deb in build-deb/.
+deb:
+	scripts/install-deps deb
+	scripts/build-deb build-deb $(JOBS)
 
 clean:
-	rm -rf $(BUILD) build-web
+	rm -rf $(BUILD) $(WEB_BUILD) build-deb

@@ -3,8 +3,8 @@
 
 #include <vector>
 
+#include "harness/graphics_mode.h"
 #include "platform/graphics.h"
-#include "tests/support/graphics_mode.h"
 
 namespace {
 

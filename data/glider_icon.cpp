@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/png.h"
-#include "platform/screen.h"
+#include "platform/graphics/screen.h"
+#include "platform/pictures/png.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 // the text cursor, formatted text and typed lines.
 #include <cstddef>
 #include <ctime>
+#include <filesystem>
 #include <string>
 
 enum { _NOCURSOR = 0, _NORMALCURSOR = 2 };
@@ -29,15 +30,13 @@ TypedLine read_line();
 TypedLine read_line_of_any_length();
 
 // A file read byte by byte. `name` is as it was typed, in code page 437,
-// and opened under its UTF-8 name, the file system's. A relative name that
-// does not exist here is looked up among the installed sample patterns:
-// for a program in PREFIX/bin, in PREFIX/share/mervo and then in
-// PREFIX/share/mervo/patterns.
+// and opened under its UTF-8 name, the file system's, in `folder` when one
+// is given and the name is relative.
 // The file is opened without blocking, so a FIFO with no writer reads as
 // empty instead of hanging the program.
 class InputFile {
 public:
-    explicit InputFile(const std::string& name);
+    explicit InputFile(const std::string& name, const std::filesystem::path& folder = {});
     ~InputFile();
     InputFile(const InputFile&) = delete;
     InputFile& operator=(const InputFile&) = delete;
@@ -56,9 +55,18 @@ private:
     size_t pos_ = 0, end_ = 0;
 };
 
-// Shows the rule in force, in B/S notation, in the title of the window or
-// the page, after the program's name.
-void set_title_rule(const std::string& rule);
+// The program's part of the title of the window or the page, in UTF-8:
+// the pace and passing notes follow it.
+void set_title_part(const std::string& part);
+
+// The program's command line, which main() hands over before anything
+// else: the backend answers what it knows (--help, --version, the script
+// of mervo-scripted) and may end the program there and then.
+void take_command_line(int argc, char** argv);
+
+// The folder that holds the program's executable; empty when it cannot be
+// told.
+std::filesystem::path program_folder();
 
 // The calendar clock, in seconds.
 std::time_t calendar_time();

@@ -1,7 +1,7 @@
 #pragma once
 // The graphics library the program draws with: one 640 × 480 screen in 16
 // colours, with the classic call names and behaviour.
-#include "platform/screen.h"
+#include "platform/graphics/screen.h"
 
 enum graphics_errors {
     grOk = 0,

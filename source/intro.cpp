@@ -5,6 +5,7 @@
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "source/mervo.h"
+#include "source/random.h"
 #include "source/screen_text.h"
 
 namespace {

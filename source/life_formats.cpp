@@ -1,34 +1,13 @@
 #include "source/life_formats.h"
 
-#include <algorithm>
+#include "source/lif_formats.h"
 
 namespace {
 
 constexpr int kMostCountDigits = 9;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr int kCarriageReturn = 0x0D;
 
-// The lines of a text, without their line ends.
-class Lines {
-public:
-    explicit Lines(std::string_view text) : text_(text) {}
-
-    bool next(std::string_view& line) {
-        if (pos_ > text_.size()) return false;
-        const size_t end = std::min(text_.find('\n', pos_), text_.size());
-        line = text_.substr(pos_, end - pos_);
-        pos_ = end + 1;
-        return true;
-    }
-
-    // Where the next line starts.
-    size_t position() const { return pos_; }
-
-private:
-    std::string_view text_;
-    size_t pos_ = 0;
-};
-
-bool is_blank(char c) { return c == ' ' || c == '\t'; }
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
 bool is_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 // Reads the header's tokens, blanks allowed before each.
@@ -53,7 +32,7 @@ public:
         return pos_ == line_.size();
     }
     std::string_view rest() const { return line_.substr(pos_); }
-    int column() const { return static_cast<int>(pos_) + 1; }
+    size_t position() const { return pos_; }
 
 private:
     void skip_blanks() {
@@ -73,19 +52,19 @@ bool is_header(std::string_view line) {
     return starts_header(scan);
 }
 
-bool is_plaintext_row(std::string_view line) { return line.find_first_not_of(".O*") == std::string_view::npos; }
+// What may come before the RLE header: `#` lines and blank ones.
+bool is_rle_preamble(std::string_view line) { return (!line.empty() && line[0] == '#') || is_blank_line(line); }
 
-std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && is_blank(text.back())) text.remove_suffix(1);
-    while (!text.empty() && is_blank(text.front())) text.remove_prefix(1);
-    return text;
+bool is_comment(std::string_view line) { return !line.empty() && line[0] == '!'; }
+
+// A plaintext row without the blanks and tabs that may end it.
+std::string_view plaintext_cells(std::string_view row) {
+    while (!row.empty() && is_blank(row.back())) row.remove_suffix(1);
+    return row;
 }
 
-std::string shown_character(char c) {
-    if (c >= 0x21 && c <= 0x7E) return std::string("'") + c + "'";
-    static const char kHex[] = "0123456789ABCDEF";
-    const auto byte = static_cast<unsigned char>(c);
-    return std::string("byte 0x") + kHex[byte >> 4] + kHex[byte & 15];
+bool is_plaintext_row(std::string_view line) {
+    return plaintext_cells(line).find_first_not_of(".O*") == std::string_view::npos;
 }
 
 // The runs after the header, up to '!' or the end of the text: b and .
@@ -93,14 +72,16 @@ std::string shown_character(char c) {
 // from its tag, even on an earlier line.
 class RunReader {
 public:
-    RunReader(std::string_view body, int first_line) : body_(body), line_(first_line) {}
+    RunReader(std::string_view text, size_t body) : text_(text), pos_(body) {}
 
     std::optional<FormatError> read(std::vector<LiveRun>& live) {
         int count_digits = 0;
+        size_t count_start = 0;
         int64_t count = 0;
-        for (; pos_ < body_.size(); advance()) {
-            const char c = body_[pos_];
+        for (; pos_ < text_.size(); ++pos_) {
+            const char c = text_[pos_];
             if (is_digit(c)) {
+                if (count_digits == 0) count_start = pos_;
                 if (++count_digits > kMostCountDigits) return error("a count of more than nine digits");
                 count = count * 10 + (c - '0');
                 continue;
@@ -120,68 +101,87 @@ public:
             count = 0;
             count_digits = 0;
         }
-        if (count_digits > 0) return error("a count with no cell or $ after it");
+        if (count_digits > 0) {
+            // At a '!' the fault is there; at the text's end, it is the count.
+            if (pos_ == text_.size()) pos_ = count_start;
+            return error("a count with no cell or $ after it");
+        }
         return std::nullopt;
     }
 
 private:
-    void advance() {
-        if (body_[pos_] == '\n') {
-            ++line_;
-            column_ = 1;
-        } else {
-            ++column_;
-        }
-        ++pos_;
-    }
-    FormatError error(std::string what) const { return {line_, column_, std::move(what)}; }
+    FormatError error(std::string what) const { return error_at(text_, pos_, std::move(what)); }
 
-    std::string_view body_;
-    size_t pos_ = 0;
-    int line_, column_ = 1;
+    std::string_view text_;
+    size_t pos_;
     int64_t row_ = 0, col_ = 0;
 };
 
 }  // namespace
 
-bool may_start_shared_format(int b) { return b == '!' || b == '#' || b == 'x' || b == ' ' || b == '\t'; }
+const char* format_name(PatternFormat format) {
+    switch (format) {
+        case PatternFormat::kRle: return "RLE";
+        case PatternFormat::kPlaintext: return "plaintext";
+        case PatternFormat::kLife105: return "Life 1.05";
+        case PatternFormat::kLife106: return "Life 1.06";
+        case PatternFormat::kOwn: break;
+    }
+    return "pattern file";
+}
+
+bool may_start_shared_format(int b) {
+    return b == '!' || b == '#' || b == 'x' || b == ' ' || b == '\t' || b == '\n' || b == kCarriageReturn ||
+           b == static_cast<unsigned char>(kByteOrderMark[0]);
+}
+
+std::string shared_format_text(std::string_view file) {
+    if (file.substr(0, kByteOrderMark.size()) == kByteOrderMark) file.remove_prefix(kByteOrderMark.size());
+    std::string text;
+    text.reserve(file.size());
+    for (size_t i = 0; i < file.size(); ++i) {
+        if (file[i] != kCarriageReturn) text += file[i];
+        else if (i + 1 == file.size() || file[i + 1] != '\n') text += '\n';
+    }
+    return text;
+}
 
 PatternFormat format_of(std::string_view text) {
     Lines lines(text);
     std::string_view line;
-    if (!text.empty() && text[0] == '!') {
+    lines.next(line);
+    if (line == kLife105Header) return PatternFormat::kLife105;
+    if (line == kLife106Header) return PatternFormat::kLife106;
+    if (is_comment(line)) {
         while (lines.next(line))
-            if (line.empty() || line[0] != '!')
-                if (!is_plaintext_row(line)) return PatternFormat::kOwn;
+            if (!is_comment(line) && !is_plaintext_row(line)) return PatternFormat::kOwn;
         return PatternFormat::kPlaintext;
     }
-    while (lines.next(line))
-        if (line.empty() || line[0] != '#') return is_header(line) ? PatternFormat::kRle : PatternFormat::kOwn;
+    do {
+        if (!is_rle_preamble(line)) return is_header(line) ? PatternFormat::kRle : PatternFormat::kOwn;
+    } while (lines.next(line));
     return PatternFormat::kOwn;
 }
 
-std::variant<SharedPattern, FormatError> parse_rle(std::string_view text) {
+ParsedPattern parse_rle(std::string_view text) {
     Lines lines(text);
     std::string_view line;
-    int line_number = 0;
-    do {
-        lines.next(line);
-        ++line_number;
-    } while (!line.empty() && line[0] == '#');
+    while (lines.next(line) && is_rle_preamble(line)) {
+    }
 
     SharedPattern pattern;
     HeaderScanner header(line);
     starts_header(header);
     if (!header.at_end()) {
+        const auto error = [&](const char* what) { return error_at(text, lines.start() + header.position(), what); };
         if (!header.take(",") || !header.take("rule") || !header.take("="))
-            return FormatError{line_number, header.column(), "the header holds more than x, y and rule"};
+            return error("the header holds more than x, y and rule");
         const std::string_view rule = trimmed(header.rest());
-        if (rule.empty()) return FormatError{line_number, header.column(), "no rule after rule ="};
+        if (rule.empty()) return error("no rule after rule =");
         pattern.rule = std::string(rule);
     }
 
-    const std::string_view body = lines.position() < text.size() ? text.substr(lines.position()) : "";
-    if (auto error = RunReader(body, line_number + 1).read(pattern.live)) return *error;
+    if (auto error = RunReader(text, lines.position()).read(pattern.live)) return *error;
     return pattern;
 }
 
@@ -191,9 +191,10 @@ SharedPattern parse_plaintext(std::string_view text) {
     std::string_view line;
     int64_t row = 0;
     while (lines.next(line)) {
-        if (!line.empty() && line[0] == '!') continue;
-        for (size_t col = 0; col < line.size(); ++col)
-            if (line[col] != '.') pattern.live.push_back({row, static_cast<int64_t>(col), 1});
+        if (is_comment(line)) continue;
+        const std::string_view cells = plaintext_cells(line);
+        for (size_t col = 0; col < cells.size(); ++col)
+            if (cells[col] != '.') pattern.live.push_back({row, static_cast<int64_t>(col), 1});
         ++row;
     }
     return pattern;

@@ -14,16 +14,16 @@
 
 namespace {
 
-enum Command { kRandom = 1, kFile = 2, kExit = 3, kCreate = 4, kSetup = 5 };
+using Command = LiFe::Command;
 
 // Upper and lower case give the same command; every other key is R)andom.
 Command command_of(int key) {
     switch (key) {
-        case 'F': case 'f': return kFile;
-        case 'E': case 'e': return kExit;
-        case 'C': case 'c': return kCreate;
-        case 'S': case 's': return kSetup;
-        default: return kRandom;
+        case 'F': case 'f': return LiFe::kFile;
+        case 'E': case 'e': return LiFe::kExit;
+        case 'C': case 'c': return LiFe::kCreate;
+        case 'S': case 's': return LiFe::kSetup;
+        default: return LiFe::kRandom;
     }
 }
 
@@ -60,7 +60,7 @@ int GraphInit() {
     return 1;
 }
 
-int LiFe::DECIDE() {
+LiFe::Command LiFe::DECIDE() {
     const int choose = getch();
     switch (command_of(choose)) {
         case kRandom:

@@ -5,7 +5,8 @@
 
 LiFe life;
 
-int main() {
+int main(int argc, char** argv) {
+    take_command_line(argc, argv);
     life.show_rule();
     GraphInit();
     setbkcolor(1);
@@ -18,8 +19,8 @@ int main() {
 
     for (;;) {
         life.INIT();
-        const int sts = life.DECIDE();
-        if (sts == 4) continue;  // C)reate: straight back to the menu
+        const LiFe::Command command = life.DECIDE();
+        if (command == LiFe::kCreate) continue;  // C)reate: straight back to the menu
         if (!life.IMPREGNATE()) continue;  // nothing lives in the seed's interior
         life.DISPLAY();
         const int16_t passes = static_cast<int16_t>(life.get_passes());

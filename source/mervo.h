@@ -13,7 +13,10 @@ class LiFe {
 public:
     LiFe();
 
-    int DECIDE();       // reads one command key and carries it out: 1 after a seed, 4 C)reate, 5 S)etup
+    // The menu's commands, by the numbers DECIDE() has always returned.
+    enum Command { kRandom = 1, kFile = 2, kExit = 3, kCreate = 4, kSetup = 5 };
+
+    Command DECIDE();   // reads one command key and carries it out: kRandom after a seed (R or F), kCreate, kSetup
     void DISPLAY();     // draws critters and the status line, then counts the generation
     void get_file();    // loads a pattern file into critters
     void get_life();    // writes a random soup into critters
@@ -50,8 +53,3 @@ int GraphInit();
 void DOODLE();
 void OpenMessage();
 void Credits();
-
-// A pseudo-random number from 0 to n - 1, and the seeding of its generator
-// from the calendar clock. Not the C library's random().
-int random(int n);
-void randomize();

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <variant>
 
+#include "source/lif_formats.h"
 #include "source/life_formats.h"
 #include "source/message_line.h"
 #include "source/pattern_placement.h"
@@ -12,22 +13,23 @@ namespace {
 
 constexpr int kCarriageReturn = 0x0D, kCtrlZ = 0x1A;
 
-// The text-mode view of a byte stream: carriage returns vanish, and Ctrl-Z
-// ends the data for good.
-class TextModeBytes {
+// A file's data: its bytes up to its end or a Ctrl-Z, which ends the data
+// for good.
+class DataBytes {
 public:
-    explicit TextModeBytes(const std::function<int()>& next_byte) : next_byte_(next_byte) {}
+    explicit DataBytes(const std::function<int()>& next_byte) : next_byte_(next_byte) {}
 
     // The next byte; kEndOfData at the end of the data, and also, without
     // ending it, once `most` bytes have been taken.
     int next(size_t most = SIZE_MAX) {
-        while (!ended_ && taken_ < most) {
-            const int b = next_byte_();
-            ++taken_;
-            if (b == kEndOfData || b == kCtrlZ) ended_ = true;
-            else if (b != kCarriageReturn) return b;
+        if (ended_ || taken_ >= most) return kEndOfData;
+        const int b = next_byte_();
+        ++taken_;
+        if (b == kEndOfData || b == kCtrlZ) {
+            ended_ = true;
+            return kEndOfData;
         }
-        return kEndOfData;
+        return b;
     }
 
     size_t taken() const { return taken_; }
@@ -40,28 +42,35 @@ private:
 };
 
 std::string refusal_message(std::string_view rule, const RuleRefused& refused) {
-    return fitted_message("Rule \"", rule, "\" refused: " + refused.reason + " - press a key");
+    return fitted_message("Rule \"", shown_bytes(rule), "\" refused: " + refused.reason + " - press a key");
 }
 
-std::string error_message(const FormatError& error) {
-    return fitted_message("RLE, line " + std::to_string(error.line) + " column " + std::to_string(error.column) + ": ",
+std::string error_message(PatternFormat format, const FormatError& error) {
+    return fitted_message(std::string(format_name(format)) + ", line " + std::to_string(error.line) + " column " +
+                              std::to_string(error.column) + ": ",
                           error.what, " - press a key");
+}
+
+ParsedPattern parsed(PatternFormat format, std::string_view text) {
+    switch (format) {
+        case PatternFormat::kPlaintext: return parse_plaintext(text);
+        case PatternFormat::kLife105: return parse_life_105(text);
+        case PatternFormat::kLife106: return parse_life_106(text);
+        case PatternFormat::kRle:
+        case PatternFormat::kOwn: break;
+    }
+    return parse_rle(text);
 }
 
 // Reads a file of a shared format, already known by its start, from its text.
 PatternRead read_shared(PatternFormat format, std::string_view text, Grid& grid) {
     PatternRead read;
-    SharedPattern pattern;
-    if (format == PatternFormat::kPlaintext) {
-        pattern = parse_plaintext(text);
-    } else {
-        auto parsed = parse_rle(text);
-        if (const auto* error = std::get_if<FormatError>(&parsed)) {
-            read.problem = error_message(*error);
-            return read;
-        }
-        pattern = std::move(std::get<SharedPattern>(parsed));
+    auto parse = parsed(format, text);
+    if (const auto* error = std::get_if<FormatError>(&parse)) {
+        read.problem = error_message(format, *error);
+        return read;
     }
+    const SharedPattern& pattern = std::get<SharedPattern>(parse);
     if (pattern.rule) {
         const auto rule = parse_rule(*pattern.rule);
         if (const auto* refused = std::get_if<RuleRefused>(&rule)) {
@@ -77,7 +86,7 @@ PatternRead read_shared(PatternFormat format, std::string_view text, Grid& grid)
 }  // namespace
 
 PatternRead read_pattern(const std::function<int()>& next_byte, Grid& grid) {
-    TextModeBytes bytes(next_byte);
+    DataBytes bytes(next_byte);
     // The start of the file: one byte, or when it may start a shared
     // format, the whole file up to one byte past the most that is read.
     std::string start;
@@ -87,7 +96,8 @@ PatternRead read_pattern(const std::function<int()>& next_byte, Grid& grid) {
     if (may_be_shared)
         while ((b = bytes.next(kMostSharedPatternBytes + 1)) != kEndOfData) start += static_cast<char>(b);
 
-    const PatternFormat format = may_be_shared ? format_of(start) : PatternFormat::kOwn;
+    const std::string text = may_be_shared ? shared_format_text(start) : std::string();
+    const PatternFormat format = may_be_shared ? format_of(text) : PatternFormat::kOwn;
     if (format == PatternFormat::kOwn) {
         size_t replayed = 0;
         load_pattern(
@@ -100,17 +110,20 @@ PatternRead read_pattern(const std::function<int()>& next_byte, Grid& grid) {
     }
     PatternRead read;
     if (!bytes.ended()) read.problem = "Pattern file larger than 1 MiB - press a key";
-    else read = read_shared(format, start, grid);
+    else read = read_shared(format, text, grid);
     read.format = format;
     read.taken = bytes.taken();
     return read;
 }
 
 size_t load_pattern(const std::function<int()>& next_byte, Grid& grid) {
-    TextModeBytes bytes(next_byte);
+    DataBytes bytes(next_byte);
     for (int row = 0; row < kGridSize; ++row)
         for (int pos = 0; pos < kPatternRowLength; ++pos) {
-            const int b = bytes.next();
+            // Read in text mode: carriage returns are dropped.
+            int b;
+            do b = bytes.next();
+            while (b == kCarriageReturn);
             // End of data reads as 255, which sets nothing.
             const int val = (b == kEndOfData ? 255 : b) - '0';
             if (val == 0 || val == 1) grid[row][pos] = static_cast<int16_t>(val);

@@ -38,6 +38,6 @@ struct PatternRead {
 };
 
 // Tells the file's format by its start and reads it: the program's own
-// format as load_pattern() does; RLE and plaintext into the interior,
+// format as load_pattern() does; a shared format into the interior,
 // centred, when the file is well-formed and its rule one the program runs.
 PatternRead read_pattern(const std::function<int()>& next_byte, Grid& grid);

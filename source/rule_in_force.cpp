@@ -3,6 +3,7 @@
 #include "platform/console.h"
 #include "source/mervo.h"
 #include "source/rule_notation.h"
+#include "source/screen_text.h"
 
 std::array<int16_t*, 18> LiFe::condition_fields() {
     return {&l1, &l2, &l3, &l4, &l5, &l6, &l7, &l8, &l9, &d1, &d2, &d3, &d4, &d5, &d6, &d7, &d8, &d9};
@@ -22,4 +23,6 @@ void LiFe::set_rule(const BirthSurvival& rule) {
     show_rule();
 }
 
-void LiFe::show_rule() const { set_title_rule(bs_name(rule_of(conditions()))); }
+void LiFe::show_rule() const {
+    set_title_part(std::string(text::kWindowTitle) + " — " + bs_name(rule_of(conditions())));
+}

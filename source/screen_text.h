@@ -6,6 +6,8 @@
 namespace text {
 
 inline constexpr char kTitle[] = " LIFE SIMULATION PROGRAM";
+// The window's title, in UTF-8, before the rule in force.
+inline constexpr char kWindowTitle[] = "Life Simulation Program";
 inline constexpr char kMenu[] =
     "  R)andom            F)ile          C)reate           S)etup           E)xit";
 

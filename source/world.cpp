@@ -2,9 +2,9 @@
 // generation step with its commit.
 #include <cstring>
 
-#include "platform/vector_variants.h"
 #include "source/mervo.h"
 #include "source/rule_notation.h"
+#include "source/vector_variants.h"
 
 namespace {
 

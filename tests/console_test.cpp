@@ -1,12 +1,12 @@
 // Console text on the graphics screen, and the typed-line editor.
 #include <gtest/gtest.h>
 
+#include "harness/graphics_mode.h"
+#include "harness/screen_reader.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
-#include "platform/png.h"
-#include "tests/support/graphics_mode.h"
-#include "tests/support/screen_reader.h"
-#include "tests/support/test_backend.h"
+#include "platform/null/null_backend.h"
+#include "platform/pictures/png.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ class Console : public ::testing::Test {
 protected:
     void SetUp() override {
         enter_graphics();
-        test_backend::reset();
+        null_backend::reset();
         gotoxy(1, 1);
     }
     static std::string row_text(int row, int first = 1, int last = 80) {
@@ -54,7 +54,7 @@ TEST_F(Console, ScrollsUpPastTheLastRow) {
 
 TEST_F(Console, LineInputEchoesAndHandsOverTheLineWithItsEnd) {
     gotoxy(35, 4);
-    test_backend::feed("12 34\r");
+    null_backend::feed("12 34\r");
     const TypedLine line = read_line();
     EXPECT_EQ(line.text, "12 34\n");
     EXPECT_FALSE(line.end_of_input);
@@ -79,7 +79,7 @@ TEST_F(Console, LineInputEditing) {
     for (const Case& c : cases) {
         SetUp();
         gotoxy(35, 4);
-        test_backend::feed(c.keys);
+        null_backend::feed(c.keys);
         const TypedLine line = read_line();
         EXPECT_EQ(line.text, c.text) << c.name;
         EXPECT_EQ(line.end_of_input, c.end_of_input) << c.name;
@@ -88,39 +88,66 @@ TEST_F(Console, LineInputEditing) {
 }
 
 TEST_F(Console, ExtendedKeysAreLeftOutOfTheLine) {
-    test_backend::feed("1");
-    test_backend::feed_extended(72);
-    test_backend::feed("2\r");
+    null_backend::feed("1");
+    null_backend::feed_extended(72);
+    null_backend::feed("2\r");
     EXPECT_EQ(read_line().text, "12\n");
 }
 
 TEST_F(Console, BackspaceErasesAcrossTheWrapToThePreviousRow) {
     gotoxy(79, 10);
-    test_backend::feed("abc\b\b\r");
+    null_backend::feed("abc\b\b\r");
     EXPECT_EQ(read_line().text, "a\n");
     EXPECT_EQ(row_text(10, 79, 80), "a ");
     EXPECT_EQ(row_text(11, 1, 1), " ");
 }
 
 TEST_F(Console, LineHoldsAtMost127Characters) {
-    test_backend::feed(std::string(130, 'x') + "\r");
+    null_backend::feed(std::string(130, 'x') + "\r");
     EXPECT_EQ(read_line().text, std::string(127, 'x') + "\n");
 }
 
 TEST_F(Console, LineOfAnyLengthTakesEveryCharacterAndErasesAcrossRows) {
     gotoxy(35, 4);
-    test_backend::feed(std::string(299, 'x') + "yz\b\r");
+    null_backend::feed(std::string(299, 'x') + "yz\b\r");
     EXPECT_EQ(read_line_of_any_length().text, std::string(299, 'x') + "y\n");
     // 300 characters from column 35 of row 4 end at column 14 of row 8.
     EXPECT_EQ(row_text(8, 1, 15), std::string(13, 'x') + "y ");
 }
 
 TEST_F(Console, GetchGivesExtendedKeysAsZeroThenTheScanCode) {
-    test_backend::feed("a");
-    test_backend::feed_extended(59);
+    null_backend::feed("a");
+    null_backend::feed_extended(59);
     EXPECT_EQ(getch(), 'a');
     EXPECT_EQ(getch(), 0);
     EXPECT_EQ(getch(), 59);
+}
+
+// Each wait tells the backend what it waits for: a line's keys are the
+// line's, and a key taken after the line is any key again.
+TEST_F(Console, WaitsSayWhatTheyWaitFor) {
+    using platform::KeyWait;
+    struct Case {
+        const char* name;
+        std::string keys;
+        void (*read)();
+        std::vector<KeyWait> waits;
+    };
+    const Case cases[] = {
+        {"a key", "7", [] { getch(); }, {KeyWait::kAnyKey}},
+        {"a number's line", "7\r", [] { read_line(); }, {KeyWait::kNumberLine, KeyWait::kNumberLine}},
+        {"a name's line", "7\r", [] { read_line_of_any_length(); }, {KeyWait::kTextLine, KeyWait::kTextLine}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        test_backend::feed(c.keys + "x");
+        c.read();
+        EXPECT_EQ(getch(), 'x');
+        std::vector<KeyWait> expected = c.waits;
+        expected.push_back(KeyWait::kAnyKey);
+        EXPECT_EQ(test_backend::waits(), expected);
+    }
 }
 
 }  // namespace

@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "tests/support/reference.h"
-#include "tests/support/screen_reader.h"
+#include "harness/screen_reader.h"
 #include "tests/support/named_cases.h"
+#include "tests/support/reference.h"
 #include "tests/support/session.h"
 
 namespace {

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "harness/graphics_mode.h"
+#include "harness/screen_reader.h"
 #include "platform/backend.h"
-#include "platform/png.h"
+#include "platform/null/null_backend.h"
+#include "platform/pictures/png.h"
 #include "source/mervo.h"
-#include "tests/support/graphics_mode.h"
 #include "tests/support/named_cases.h"
-#include "tests/support/screen_reader.h"
-#include "tests/support/test_backend.h"
 
 namespace {
 
@@ -31,10 +31,10 @@ class Create : public testing::TestWithParam<CommandEnd> {
 protected:
     void SetUp() override {
         enter_graphics();
-        test_backend::reset();
-        test_backend::set_command_status(GetParam().status);
+        null_backend::reset();
+        null_backend::set_command_status(GetParam().status);
     }
-    void TearDown() override { test_backend::reset(); }
+    void TearDown() override { null_backend::reset(); }
 };
 
 std::string message_row(const platform::IndexedPicture& screen, size_t length) {
@@ -43,17 +43,17 @@ std::string message_row(const platform::IndexedPicture& screen, size_t length) {
 
 TEST_P(Create, TellsWhyEdCouldNotRunAndTakesAWholeKey) {
     const std::string& message = GetParam().message;
-    test_backend::feed("c");
+    null_backend::feed("c");
     // An extended key, F1: its scan code would be the next command if the
     // wait took only its first code. With no message the program must not
     // wait for it at all.
-    if (!message.empty()) test_backend::feed_extended(59);
+    if (!message.empty()) null_backend::feed_extended(59);
     auto life = std::make_unique<LiFe>();
     EXPECT_EQ(life->DECIDE(), kCreate);
-    EXPECT_EQ(test_backend::commands_run(), std::vector<std::string>{"ed"});
+    EXPECT_EQ(null_backend::commands_run(), std::vector<std::string>{"ed"});
     EXPECT_FALSE(platform::key_waiting());
     if (!message.empty()) {
-        EXPECT_EQ(message_row(test_backend::screen_at_last_wait(), message.size()), message);
+        EXPECT_EQ(message_row(null_backend::screen_at_last_wait(), message.size()), message);
     }
     // The message is gone once the key is taken, and was never there when
     // ed ran.

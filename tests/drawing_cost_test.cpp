@@ -7,11 +7,11 @@
 #include <functional>
 #include <memory>
 
+#include "harness/graphics_mode.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
-#include "platform/pace_setting.h"
+#include "platform/pace/pace_setting.h"
 #include "source/mervo.h"
-#include "tests/support/graphics_mode.h"
 #include "tests/support/named_cases.h"
 
 namespace {
@@ -20,7 +20,7 @@ using test_cases::PrintTo;
 using platform::kLinePixelCost;
 using platform::kPlotCost;
 
-// The units that `draw` charges. The test backend's credit never runs out
+// The units that `draw` charges. The null backend's credit never runs out
 // within a test, so what it gives is what drawing took from it.
 int64_t cost_of(const std::function<void()>& draw) {
     platform::pace_settle();

@@ -7,8 +7,8 @@
 #include <fstream>
 #include <string>
 
-#include "tests/support/screen_reader.h"
-#include "tests/support/screen_view.h"
+#include "harness/screen_reader.h"
+#include "harness/screen_view.h"
 #include "tests/support/session.h"
 
 namespace {

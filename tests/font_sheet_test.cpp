@@ -1,12 +1,12 @@
 // Both fonts rendered into one sheet, kept as a reference picture so that
-// every glyph is looked at, and checks that every character that must have
-// a glyph has one.
+// every glyph is looked at, and checks that every character of the code
+// page has a glyph of its own.
 #include <gtest/gtest.h>
 
 #include <cstring>
 
-#include "platform/font.h"
-#include "platform/png.h"
+#include "platform/graphics/font.h"
+#include "platform/pictures/png.h"
 #include "tests/support/reference.h"
 
 namespace {
@@ -18,19 +18,21 @@ bool has_glyph(const uint8_t* (*glyph_of)(unsigned char), int rows, int c) {
     return false;
 }
 
-TEST(Fonts, EveryPrintableCharacterAndTheSquareHaveDistinctGlyphs) {
-    for (int c = 0x21; c <= 0xFE; c = (c == 0x7E ? 0xFE : c + 1)) {
-        EXPECT_TRUE(has_glyph(platform::glyph8x8, 8, c)) << "8x8 " << c;
-        EXPECT_TRUE(has_glyph(platform::glyph8x16, 16, c)) << "8x16 " << c;
+// Code page 437 draws every byte but NUL, the space and the no-break space.
+bool is_blank_character(int c) { return c == 0x00 || c == ' ' || c == 0xFF; }
+
+TEST(Fonts, EveryCharacterButTheBlankOnesHasADistinctGlyph) {
+    for (int c = 0; c < 256; ++c) {
+        EXPECT_EQ(has_glyph(platform::glyph8x8, 8, c), !is_blank_character(c)) << "8x8 " << c;
+        EXPECT_EQ(has_glyph(platform::glyph8x16, 16, c), !is_blank_character(c)) << "8x16 " << c;
     }
-    EXPECT_FALSE(has_glyph(platform::glyph8x8, 8, ' '));
-    EXPECT_FALSE(has_glyph(platform::glyph8x16, 16, ' '));
-    // No two printable characters look the same, or text could not be read
-    // back off the screen.
-    for (int a = 0x21; a <= 0x7E; ++a)
-        for (int b = a + 1; b <= 0x7E; ++b) {
-            EXPECT_NE(std::memcmp(platform::glyph8x8(a), platform::glyph8x8(b), 8), 0) << char(a) << char(b);
-            EXPECT_NE(std::memcmp(platform::glyph8x16(a), platform::glyph8x16(b), 16), 0) << char(a) << char(b);
+    // No two characters look the same, or text could not be read back off
+    // the screen.
+    for (int a = 1; a <= 0xFE; ++a)
+        for (int b = a + 1; b <= 0xFE; ++b) {
+            if (is_blank_character(a) || is_blank_character(b)) continue;
+            EXPECT_NE(std::memcmp(platform::glyph8x8(a), platform::glyph8x8(b), 8), 0) << "8x8 " << a << " " << b;
+            EXPECT_NE(std::memcmp(platform::glyph8x16(a), platform::glyph8x16(b), 16), 0) << "8x16 " << a << " " << b;
         }
 }
 

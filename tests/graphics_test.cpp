@@ -6,8 +6,8 @@
 #include <set>
 #include <utility>
 
+#include "harness/graphics_mode.h"
 #include "platform/graphics.h"
-#include "tests/support/graphics_mode.h"
 
 namespace {
 

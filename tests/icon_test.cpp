@@ -11,8 +11,8 @@
 #include <sstream>
 #include <string>
 
-#include "platform/png.h"
-#include "platform/screen.h"
+#include "platform/graphics/screen.h"
+#include "platform/pictures/png.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <set>
 #include <string>
 
-#include "platform/pace_keeper.h"
-#include "platform/pace_setting.h"
-#include "platform/screen.h"
+#include "platform/graphics/screen.h"
+#include "platform/pace/pace_keeper.h"
+#include "platform/pace/pace_setting.h"
 #include "tests/support/named_cases.h"
 
 namespace {

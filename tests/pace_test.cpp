@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "platform/frame_timer.h"
-#include "platform/pace_clock.h"
-#include "platform/pace_setting.h"
+#include "platform/pace/frame_timer.h"
+#include "platform/pace/pace_clock.h"
+#include "platform/pace/pace_setting.h"
 #include "tests/support/named_cases.h"
 
 namespace {

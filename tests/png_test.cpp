@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "platform/png.h"
+#include "platform/pictures/png.h"
 #include "tests/support/named_cases.h"
 
 namespace {

@@ -34,6 +34,9 @@ TEST(RuleNotation, ReadsTheFormsOfBS) {
         {"B63/S32", "36", "23"},
         {"B3/S23:P50,40", "3", "23"},
         {"B3/S23:p", "3", "23"},
+        // Generations notation with two states is the plain rule.
+        {"23/3/2", "3", "23"},
+        {"B36/S23/C2", "36", "23"},
     };
     for (const Case& c : cases) {
         const auto parsed = parse_rule(c.text);
@@ -48,23 +51,42 @@ TEST(RuleNotation, RefusesWhatIsNotATwoStateRuleOnAPlane) {
         const char* reason;
     };
     const Case cases[] = {
-        {"B2/S/C3", "it has more than two states"},
-        {"23/3/4", "it has more than two states"},
-        {"B2/S34H", "it is for a hexagonal grid"},
-        {"B2/S013V", "it counts only four neighbours"},
-        {"B3/S23:T100,100", "the field does not wrap"},
-        {"B3/S23:K20,20", "the field does not wrap"},
-        {"B3/S23:S10", "the field does not wrap"},
-        {"B3/S23:", "it is not a B/S rule"},
-        {"B3/S23:xyz", "it is not a B/S rule"},
-        {"B3/S23:P20,x", "it is not a B/S rule"},
-        {"B3/S239", "it is not a B/S rule"},
-        {"B2-a/S12", "it is not a B/S rule"},
-        {"B3/B3", "it is not a B/S rule"},
-        {"B3", "it is not a B/S rule"},
-        {"23", "it is not a B/S rule"},
-        {"Life", "it is not a B/S rule"},
-        {"", "it is not a B/S rule"},
+        {"B2/S/C3", "a rule with more than two states"},
+        {"23/3/4", "a rule with more than two states"},
+        {"LifeHistory", "a rule with more than two states"},
+        {"B2/S34H", "a rule for a hexagonal grid"},
+        {"B2o/S2m34H", "a rule for a hexagonal grid"},
+        {"B2/S013V", "a rule for four neighbours (von Neumann)"},
+        {"B2-a/S12", "an isotropic non-totalistic rule"},
+        {"B3/S23-q", "an isotropic non-totalistic rule"},
+        {"B2ce3/S12", "an isotropic non-totalistic rule"},
+        {"R2,C0,M1,S2..3,B3..3,NM", "a Larger than Life rule"},
+        {"MAPARYXfhZofugWaH7oaIDogBZofuhogOiAaIDogIAAgAAWaH7oaIDogGiA6ICAAIAAAAAAAAAA", "a MAP rule (non-isotropic)"},
+        {"B3/S23:T100,100", "a rule for a wrapping grid (torus)"},
+        {"B3/S23:K20,20", "a rule for a wrapping grid (Klein bottle)"},
+        {"B3/S23:C30,30", "a rule for a wrapping grid (cross-surface)"},
+        {"B3/S23:S10", "a rule for a wrapping grid (sphere)"},
+        {"B3/S23:", "a rule for an unknown kind of grid"},
+        {"B3/S23:xyz", "a rule for an unknown kind of grid"},
+        {"B3/S23:P20,x", "a rule for an unknown kind of grid"},
+        // What the rule itself is comes before the grid it is for, so that
+        // taking away the grid does not meet another refusal.
+        {"R2,C0,M1,S2..3,B3..3,NM:T500,500", "a Larger than Life rule"},
+        {"LifeHistory:T100,100", "a rule with more than two states"},
+        {"B2/S/C3:T20,20", "a rule with more than two states"},
+        {"B2/S34H:T20,20", "a rule for a hexagonal grid"},
+        {"Life:T20,20", "a rule not in B/S notation"},
+        // A name's last letter says nothing of the neighbourhood.
+        {"Moth", "a rule not in B/S notation"},
+        {"Seeds-v", "a rule not in B/S notation"},
+        {"B3/S239", "a rule not in B/S notation"},
+        {"B3/S23/C1", "a rule not in B/S notation"},
+        {"B3/S23/B3/S23", "a rule not in B/S notation"},
+        {"B3/B3", "a rule not in B/S notation"},
+        {"B3", "a rule not in B/S notation"},
+        {"23", "a rule not in B/S notation"},
+        {"Life", "a rule not in B/S notation"},
+        {"", "a rule not in B/S notation"},
     };
     for (const Case& c : cases) {
         const auto parsed = parse_rule(c.text);

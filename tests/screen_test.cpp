@@ -5,15 +5,15 @@
 #include <cstring>
 #include <memory>
 
+#include "harness/graphics_mode.h"
+#include "harness/graphics_mode.h"
+#include "harness/screen_reader.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
+#include "platform/null/null_backend.h"
 #include "source/mervo.h"
 #include "source/random_source.h"
-#include "tests/support/graphics_mode.h"
-#include "tests/support/graphics_mode.h"
 #include "tests/support/reference.h"
-#include "tests/support/screen_reader.h"
-#include "tests/support/test_backend.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ void draw_main_screen(LiFe& world) {
 class Screen : public ::testing::Test {
 protected:
     void SetUp() override {
-        test_backend::reset();
+        null_backend::reset();
         draw_main_screen(*world);
     }
     std::unique_ptr<LiFe> world = std::make_unique<LiFe>();
@@ -152,7 +152,7 @@ private:
 class Intro : public ::testing::Test {
 protected:
     void SetUp() override {
-        test_backend::reset();
+        null_backend::reset();
         enter_graphics();
         setbkcolor(1);
     }
@@ -198,9 +198,9 @@ TEST_F(Intro, PanelsCoverTheKeyTextAndClearTheScreenAfterAKey) {
     for (const Case& c : cases) {
         SetUp();
         DOODLE();
-        test_backend::feed("x");
+        null_backend::feed("x");
         c.panel();
-        const auto& shown = test_backend::screen_at_last_wait();
+        const auto& shown = null_backend::screen_at_last_wait();
         EXPECT_TRUE(matches_reference(shown, c.name));
         for (size_t i = 0; i < c.lines.size(); ++i) {
             const auto [x, line] = c.lines[i];

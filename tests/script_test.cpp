@@ -74,7 +74,12 @@ TEST(Script, ErrorsSayWhatAndOnWhichLine) {
         std::string error;
     };
     const std::string unclosed(400, 'a');
+    const std::string too_long = "a shot's name is longer than 251 bytes";
     const Case cases[] = {
+        {"x\n{shot last}", "line 2: {shot last}: last.png is the screen when the script runs out"},
+        {"{shot " + std::string(252, 'a') + "}", "line 1: " + too_long},
+        {"{Shot " + std::string(300, 'a') + "}", "line 1: " + too_long},
+        {"\n{shot " + unclosed, "line 2: " + too_long},
         {"ab\n{Enter}\r\n{Nope}x", "line 3: unknown key or command {Nope}"},
         {"{shot ../x}", "line 1: {shot ../x}: a shot's name is a file name"},
         {"{shot a/b}", "line 1: {shot a/b}: a shot's name is a file name"},
@@ -101,8 +106,10 @@ TEST(Script, ErrorsSayWhatAndOnWhichLine) {
 }
 
 TEST(Script, ShotNamesAreKeptAsWritten) {
-    for (const char* name : {"After Run", "\u00e9t\u00e9", ".hidden", "a..b", "..."}) {
-        const Parsed parsed = parse(std::string("{SHOT ") + name + "}");
+    // 251 bytes: the longest name that leaves room for ".png".
+    for (const std::string& name : std::initializer_list<std::string>{
+             "After Run", "\u00e9t\u00e9", ".hidden", "a..b", "...", "Last", "last.png", std::string(251, 'n')}) {
+        const Parsed parsed = parse("{SHOT " + name + "}");
         ASSERT_TRUE(parsed.error.empty()) << name << ": " << parsed.error;
         const std::vector<Step> steps = steps_of(parsed.script);
         ASSERT_EQ(steps.size(), 1u) << name;
@@ -119,6 +126,7 @@ TEST(Script, PiecesOfAnySizeReadAsTheWhole) {
         "ok\n\u00e9{Nope}",
         "ab\u00e9\xc3",
         "x{shot a",
+        "{shot " + std::string(400, 'a') + "}",
     };
     for (const std::string& text : scripts) {
         const Parsed whole = parse(text);

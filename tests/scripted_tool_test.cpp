@@ -10,8 +10,8 @@
 #include <sstream>
 #include <string>
 
+#include "harness/screen_view.h"
 #include "tests/support/named_cases.h"
-#include "tests/support/screen_view.h"
 #include "tests/support/session.h"
 
 extern char** environ;
@@ -73,12 +73,28 @@ TEST_P(ScriptedTool, EndsWithItsStatusAndSaysWhy) {
     if (!c.absent.empty()) {
         EXPECT_FALSE(fs::exists(dir / c.absent)) << c.absent;
     }
+    // A file is written whole or not at all, and no temporary file stays.
+    // (What stands in the way of one may be a folder of the user's.)
+    const size_t cannot_write = said.find("cannot write ");
+    if (cannot_write != std::string::npos) {
+        const size_t start = cannot_write + 13;
+        const std::string named = said.substr(start, said.find(':', start) - start);
+        EXPECT_FALSE(fs::is_regular_file(dir / named)) << named << " was left behind";
+    }
+    for (const auto& entry : fs::recursive_directory_iterator(dir))
+        EXPECT_NE(entry.path().filename().string()[0], '.') << entry.path() << " was left behind";
     fs::remove_all(dir);
 }
 
 const std::string kUsage = "Usage: mervo-scripted SCRIPT OUTDIR";
-// Past the title panel, then a missing file's message, written as console text.
-const std::string kConsoleText = "xFnope{Enter}";
+// A disk that takes files up to 512 bytes: a write past that fails.
+const std::string kFilesOver512Bytes = "trap '' XFSZ; ulimit -f 1";
+// 600 bytes of console text: ten missing files' messages.
+std::string ten_missing_files() {
+    std::string keys = "x";
+    for (int i = 0; i < 10; ++i) keys += "Fnope{Enter}x0{Enter}";
+    return keys;
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Arguments, ScriptedTool,
@@ -89,6 +105,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"help", "", "", "--help", 0, "Exit status:", "", ""},
                     Case{"help_short", "", "", "-h", 0, "Exit status:", "", ""},
                     Case{"help_and_more", "", "", "--help keys", kError, kUsage, "", ""},
+                    Case{"version", "", "", "--version", 0, "mervo-scripted " MERVO_VERSION "\n", "", ""},
+                    Case{"version_and_more", "", "", "keys --version", kError, kUsage, "", ""},
                     Case{"an_unknown_option", "", "x", "-x out", kError, "unknown option -x\n" + kUsage, "", "out"}),
     test_cases::CaseName());
 
@@ -120,15 +138,16 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"a_file", "touch f", "x", "keys f", kError, "cannot make the folder f: Not a directory", "",
                          ""},
                     Case{"beneath_a_file", "touch f", "x", "keys f/out", kError, "cannot make the folder f/out", "", ""},
-                    Case{"the_transcript_on_a_full_disk", "mkdir out && ln -s /dev/full out/transcript.txt",
-                         kConsoleText, "keys out", kError,
-                         "cannot write out/transcript.txt: No space left on device", "", "out/last.png"},
-                    Case{"the_last_shot_on_a_full_disk", "mkdir out && ln -s /dev/full out/last.png", "x", "keys out",
-                         kError, "cannot write out/last.png: No space left on device", "", ""},
-                    Case{"the_title_on_a_full_disk", "mkdir out && ln -s /dev/full out/title.txt", "x", "keys out",
-                         kError, "cannot write out/title.txt: No space left on device", "", ""},
-                    Case{"a_shot_on_a_full_disk", "mkdir out && ln -s /dev/full out/s.png", "{shot s}x", "keys out",
-                         kError, "cannot write out/s.png: No space left on device", "", "out/last.png"}),
+                    Case{"the_transcript_on_a_full_disk", kFilesOver512Bytes, ten_missing_files(), "keys out", kError,
+                         "cannot write out/transcript.txt: File too large", "", "out/last.png"},
+                    Case{"the_last_shot_on_a_full_disk", kFilesOver512Bytes, "x", "keys out", kError,
+                         "cannot write out/last.png: File too large", "out/title.txt", ""},
+                    Case{"the_title_where_a_folder_is", "mkdir -p out/title.txt/in", "x", "keys out", kError,
+                         "cannot write out/title.txt: Is a directory", "out/title.txt/in", "out/last.png"},
+                    Case{"a_shot_on_a_full_disk", kFilesOver512Bytes, "{shot s}x", "keys out", kError,
+                         "cannot write out/s.png: File too large", "", "out/last.png"},
+                    Case{"a_shot_over_a_link_to_a_full_disk", "mkdir out && ln -s /dev/full out/s.png", "{shot s}x",
+                         "keys out", kScriptUsedUp, "", "out/s.png", ""}),
     test_cases::CaseName());
 
 TEST(ScriptedToolHelp, NamesTheStatusesAndTheFiles) {
@@ -137,14 +156,18 @@ TEST(ScriptedToolHelp, NamesTheStatusesAndTheFiles) {
     ASSERT_EQ(std::system(command.c_str()), 0);
     const std::string help = read_file(dir / "help");
     for (const char* line : {"\n  0  the program ended", "\n  2  a usage error", "\n  3  the script ran out", "\n  128+N  ended by signal N",
-                             "\n  last.png ", "\n  transcript.txt ", "\n  title.txt ", "{shot NAME}", "{clock N}", "{close}"})
+                             "\n  last.png ", "\n  transcript.txt ", "\n  title.txt ", "{shot NAME}", "{clock N}", "{close}",
+                             "ed's ! runs shell\ncommands", "its w writes any file"})
         EXPECT_NE(help.find(line), std::string::npos) << line << " in\n" << help;
-    // Help that cannot be written is an error too.
-    const std::string to_full_disk =
-        "'" MERVO_SCRIPTED "' --help > /dev/full 2> '" + (dir / "said").string() + "'";
-    const int raw = std::system(to_full_disk.c_str());
-    EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, kError);
-    EXPECT_EQ(read_file(dir / "said"), "mervo-scripted: cannot write the help: No space left on device\n");
+    // Help, or the version, that cannot be written is an error too.
+    for (const std::string answer : {"help", "version"}) {
+        const std::string to_full_disk =
+            "'" MERVO_SCRIPTED "' --" + answer + " > /dev/full 2> '" + (dir / "said").string() + "'";
+        const int raw = std::system(to_full_disk.c_str());
+        EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, kError) << answer;
+        EXPECT_EQ(read_file(dir / "said"),
+                  "mervo-scripted: cannot write the " + answer + ": No space left on device\n");
+    }
     fs::remove_all(dir);
 }
 

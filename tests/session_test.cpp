@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/random_run.h"
+#include "harness/random_run.h"
+#include "harness/screen_reader.h"
+#include "harness/screen_view.h"
 #include "tests/support/reference.h"
-#include "tests/support/screen_reader.h"
-#include "tests/support/screen_view.h"
 #include "tests/support/session.h"
 
 namespace {

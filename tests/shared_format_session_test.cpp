@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/screen_view.h"
+#include "harness/screen_view.h"
 #include "tests/support/session.h"
 
 namespace {
@@ -47,6 +47,34 @@ TEST(SharedFormatSession, FilesShowTheirCellsUnderTheirRule) {
     // Under the start-up rule B34/S23 the same glider does not move so.
     const Session s = run_session(kToMenu + "Fp{Enter}4{Enter}{shot after}", {{"p", kPlaintextGlider}});
     EXPECT_NE(live_cells(s.shot("after")), kGliderMoved);
+}
+
+TEST(SharedFormatSession, FilesAsCollectionsHoldThemShowTheirCells) {
+    struct Case {
+        const char* name;
+        std::string content;
+        CellList shown;
+        const char* title;
+    };
+    const char* const kLife = "Life Simulation Program — B3/S23";
+    const char* const kStartUp = "Life Simulation Program — B34/S23";
+    // The program's own format after an empty line: each line's break
+    // takes the first position of its row, the first line's too.
+    const CellList own = {{0, 1}, {0, 3}, {1, 2}, {1, 3}, {2, 1}, {2, 2}, {2, 3}};
+    const Case cases[] = {
+        {"RLE after an empty and a blank line", "\n  \n" + kRleGlider, kGlider, kLife},
+        {"RLE behind a byte-order mark", "\xEF\xBB\xBF" + kRleGlider, kGlider, kLife},
+        {"plaintext rows ending in blanks", "!Name: Glider\n.O.  \n..O\t\nOOO \n", kGlider, kStartUp},
+        {"Life 1.06", "#Life 1.06\n0 -1\n1 0\n-1 1\n0 1\n1 1\n", kGlider, kStartUp},
+        {"Life 1.05", "#Life 1.05\n#D Glider\n#N\n#P -1 -1\n.*.\n..*\n***\n", kGlider, kLife},
+        {"the program's own format after an empty line", "\n1012\n0112\n111\n", own, kStartUp},
+    };
+    for (const Case& c : cases) {
+        const Session s = run_session(kToMenu + "Fp{Enter}{shot loaded}0{Enter}{shot after}", {{"p", c.content}});
+        EXPECT_TRUE(shows_passes_prompt(s.shot("loaded"))) << c.name;
+        EXPECT_EQ(live_cells(s.shot("after")), c.shown) << c.name;
+        EXPECT_EQ(title(s), c.title) << c.name;
+    }
 }
 
 TEST(SharedFormatSession, AFilesRuleHoldsUntilTheNextSetupOrFileRule) {
@@ -112,7 +140,13 @@ TEST(SharedFormatSession, WhatCannotBeLoadedIsSaidAndLoadsNothing) {
         {"a count with no cell", "x = 3, y = 3\n3!\n",
          "RLE, line 2 column 2: a count with no cell or $ after it - press a key"},
         {"a rule with more states", "#C c\nx = 1, y = 1, rule = 23/3/4\no!",
-         "Rule \"23/3/4\" refused: it has more than two states - press a key"},
+         "Rule \"23/3/4\" refused: a rule with more than two states - press a key"},
+        {"a NUL in a rule", std::string("x = 1, y = 1, rule = B3/S23\0:T\no!", 33),
+         "Rule \"B3/S23\\x00:T\" refused: a rule not in B/S notation - press a key"},
+        {"a Life 1.06 line without its y", "#Life 1.06\n0 0\n1\n",
+         "Life 1.06, line 3 column 2: a number expected - press a key"},
+        {"a count at the end of an RLE file", "x = 3, y = 3\n3\n",
+         "RLE, line 2 column 1: a count with no cell or $ after it - press a key"},
     };
     for (const Case& c : cases) {
         const Session s = run_session(kToMenu + "Fp{Enter}{shot why}{Up}{shot passes}5{Enter}{shot after}",

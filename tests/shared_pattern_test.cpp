@@ -1,5 +1,6 @@
-// F)ile's reading of RLE and plaintext: how a format is known, the runs and
-// rows, the placement in the field, the rule, and what is refused.
+// F)ile's reading of the shared formats: how a format is known, RLE's runs
+// and plaintext's rows, the placement in the field, the rule, and what is
+// refused.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -27,7 +28,26 @@ TEST(SharedPatterns, FormatIsKnownByItsStart) {
         {"RLE # lines of any kind first", "#N Glider\n#C c\n#O me\n#r 23/3\n#\nx = 3, y = 3\n3o!", PatternFormat::kRle},
         {"RLE header alone", "x = 0, y = 0", PatternFormat::kRle},
         {"# lines with no header", "#C 101\n#N 2\n", PatternFormat::kOwn},
-        {"an empty line before the header", "#C c\n\nx = 3, y = 3\n3o!", PatternFormat::kOwn},
+        {"an empty line before the header", "#C c\n\nx = 3, y = 3\n3o!", PatternFormat::kRle},
+        {"blank lines first and between # lines", "\n \t\n#N g\n\n\n#C c\r\n\r\n  \r\nx = 3, y = 3\n3o!",
+         PatternFormat::kRle},
+        {"blank lines with no header", "\n\n#C c\n \n", PatternFormat::kOwn},
+        {"a line of a blank and a digit before the header", "#C c\n 1\nx = 3, y = 3\n3o!", PatternFormat::kOwn},
+        {"lone CR line ends", "#N g\r\rx = 3, y = 3\r3o!", PatternFormat::kRle},
+        {"a byte-order mark before RLE", "\xEF\xBB\xBFx = 3, y = 3\n3o!", PatternFormat::kRle},
+        {"a byte-order mark before plaintext", "\xEF\xBB\xBF!c\n.O\n", PatternFormat::kPlaintext},
+        {"a byte-order mark before Life 1.06", "\xEF\xBB\xBF#Life 1.06\n0 0\n", PatternFormat::kLife106},
+        {"half a byte-order mark", "\xEF\xBBx = 3, y = 3\n3o!", PatternFormat::kOwn},
+        {"two byte-order marks", "\xEF\xBB\xBF\xEF\xBB\xBFx = 3, y = 3\n3o!", PatternFormat::kOwn},
+        {"Life 1.05", "#Life 1.05\n#P 0 0\n*\n", PatternFormat::kLife105},
+        {"Life 1.06", "#Life 1.06\n0 0\n", PatternFormat::kLife106},
+        {"Life 1.06 with CR LF", "#Life 1.06\r\n0 0\r\n", PatternFormat::kLife106},
+        {"Life 1.06 header alone", "#Life 1.06", PatternFormat::kLife106},
+        {"a Life header with a blank after it", "#Life 1.06 \n0 0\n", PatternFormat::kOwn},
+        {"a Life header in small letters", "#life 1.05\n#P 0 0\n*\n", PatternFormat::kOwn},
+        {"another Life version", "#Life 1.07\n0 0\n", PatternFormat::kOwn},
+        {"a Life header after a blank line", "\n#Life 1.06\n0 0\n", PatternFormat::kOwn},
+        {"a Life header, then an RLE header", "#Life 1.0\nx = 3, y = 3\n3o!", PatternFormat::kRle},
         {"a header without y", "x = 3\n3o!", PatternFormat::kOwn},
         {"a header without a width", "x = , y = 3\n3o!", PatternFormat::kOwn},
         {"a capital X", "X = 3, y = 3\n3o!", PatternFormat::kOwn},
@@ -36,7 +56,9 @@ TEST(SharedPatterns, FormatIsKnownByItsStart) {
         {"plaintext with * and ! lines and an empty row later", "!c\n*.*\n!more\n\nO\n", PatternFormat::kPlaintext},
         {"plaintext with CR LF", "!c\r\n.O\r\nO.\r\n", PatternFormat::kPlaintext},
         {"plaintext of comments only", "!\n", PatternFormat::kPlaintext},
-        {"a row with a trailing blank", "!c\n.O. \n", PatternFormat::kOwn},
+        {"rows with trailing blanks and tabs", "!c\n.O. \n..O\t \nOOO  \n", PatternFormat::kPlaintext},
+        {"a row with a blank inside", "!c\n.O .\n", PatternFormat::kOwn},
+        {"plaintext with lone CR line ends", "!c\r.O\rO.\r", PatternFormat::kPlaintext},
         {"rows of the program's digits after a ! line", "!c\n0101\n", PatternFormat::kOwn},
         {"rows first, the ! line later", ".O.\n!c\n", PatternFormat::kOwn},
         {"the program's own format", "1012\n0112\n111\n", PatternFormat::kOwn},
@@ -55,6 +77,15 @@ TEST(SharedPatterns, TheProgramsOwnFormatReadsAsBefore) {
         " 101\n1\n",
         "\t1\n1\n",
         "#C\r\n110\x1a" "11",
+        "\n00102\n00012\n01112\n",
+        "\r\n00102\r\n00012\r\n01112\r\n",
+        " \n\t\n101\n",
+        "\xEF\xBB\xBF" "1012\n0112\n",
+        "#Life 1.06 \n0 1\n1 1\n",
+        "#Life 1.0\n101\n",
+        "#LIFE 1.05\n#P 0 0\n*1*\n",
+        "\n#Life 1.06\n0 0\n",
+        "!c\n.O .\n1\n",
         std::string("x = 3\n").append(100, '1'),
         std::string("#").append(2 << 20, '1'),
     };
@@ -97,6 +128,34 @@ TEST(SharedPatterns, RleRunsAndRows) {
         EXPECT_EQ(r.read.format, PatternFormat::kRle) << c.name;
         EXPECT_EQ(r.read.problem, "") << c.name;
         EXPECT_EQ(r.live, c.live) << c.name;
+    }
+}
+
+TEST(SharedPatterns, AGliderLoadsInEveryLayoutThatFilesHave) {
+    struct Case {
+        const char* name;
+        std::string text;
+        bool rule_set;
+    };
+    const Case cases[] = {
+        {"RLE after an empty and a blank line", "\n \t\n#N Glider\nx = 3, y = 3, rule = B3/S23\nbo$2bo$3o!\n", true},
+        {"RLE with empty CR LF lines between # lines", "#N Glider\r\n\r\n#C c\r\nx = 3, y = 3\r\nbo$2bo$3o!\r\n", false},
+        {"RLE behind a byte-order mark", "\xEF\xBB\xBF#N Glider\nx = 3, y = 3, rule = B3/S23\nbo$2bo$3o!\n", true},
+        {"RLE with lone CR line ends", "#N Glider\rx = 3, y = 3, rule = B3/S23\rbo$2b\ro$3o!\r", true},
+        {"plaintext rows ending in blanks and tabs", "!Name: Glider\n.O.  \n..O\t\nOOO \t \n", false},
+        {"plaintext behind a byte-order mark", "\xEF\xBB\xBF!Name: Glider\r\n.O.\r\n..O\r\nOOO\r\n", false},
+        {"plaintext with lone CR line ends", "!Name: Glider\r.O.\r..O\rOOO\r", false},
+        {"Life 1.06", "#Life 1.06\n0 -1\n1 0\n-1 1\n0 1\n1 1\n", false},
+        {"Life 1.05", "#Life 1.05\n#D A glider\n#N\n#P -1 -1\n.*.\n..*\n***\n", true},
+        {"Life 1.05 behind a byte-order mark, with CR LF", "\xEF\xBB\xBF#Life 1.05\r\n#P 0 0\r\n.*\r\n..*\r\n***\r\n",
+         false},
+    };
+    for (const Case& c : cases) {
+        const BytesRead r = read_bytes(c.text);
+        EXPECT_NE(r.read.format, PatternFormat::kOwn) << c.name;
+        EXPECT_EQ(r.read.problem, "") << c.name;
+        EXPECT_EQ(r.live, kCentredGlider) << c.name;
+        EXPECT_EQ(r.read.rule ? bs_name(*r.read.rule) : "none", c.rule_set ? "B3/S23" : "none") << c.name;
     }
 }
 
@@ -161,22 +220,45 @@ TEST(SharedPatterns, ACutKeepsTheMiddleAndNeverWritesTheBorder) {
     EXPECT_TRUE(w.read.cut);
 }
 
-TEST(SharedPatterns, MalformedRleSaysWhereAndLoadsNothing) {
+TEST(SharedPatterns, MalformedFilesSayWhereAndLoadNothing) {
     struct Case {
         std::string text;
         const char* problem;
     };
     const Case cases[] = {
         {"x = 3, y = 3\n3!\n", "RLE, line 2 column 2: a count with no cell or $ after it - press a key"},
-        {"#C c\nx = 3, y = 3\nbo$\n12", "RLE, line 4 column 3: a count with no cell or $ after it - press a key"},
+        // A count at the very end is named where it starts.
+        {"#C c\nx = 3, y = 3\nbo$\n12", "RLE, line 4 column 1: a count with no cell or $ after it - press a key"},
+        {"x = 3, y = 3\n3\n", "RLE, line 2 column 1: a count with no cell or $ after it - press a key"},
         {"x = 3, y = 3, rul = B3\no!", "RLE, line 1 column 15: the header holds more than x, y and rule - press a key"},
         {"x = 3, y = 3 z\no!", "RLE, line 1 column 14: the header holds more than x, y and rule - press a key"},
         {"#C\nx = 3, y = 3, rule =  \no!", "RLE, line 2 column 21: no rule after rule = - press a key"},
+        // At the file's end, the last byte it has.
+        {"x = 3, y = 3, rule =", "RLE, line 1 column 20: no rule after rule = - press a key"},
+        // Blank lines count; a byte-order mark takes no column; a lone CR
+        // ends a line.
+        {"\n \nx = 3, y = 3\n3!\n", "RLE, line 4 column 2: a count with no cell or $ after it - press a key"},
+        {"\xEF\xBB\xBFx = 3, y = 3 z\no!", "RLE, line 1 column 14: the header holds more than x, y and rule - press a key"},
+        {"#C\rx = 1, y = 1\r\ro%!", "RLE, line 4 column 2: unexpected '%' - press a key"},
         {"x = 1, y = 1\no%!", "RLE, line 2 column 2: unexpected '%' - press a key"},
         {"x = 1, y = 1\no\x01!", "RLE, line 2 column 2: unexpected byte 0x01 - press a key"},
         {"x = 1, y = 1\n\no\xe9", "RLE, line 3 column 2: unexpected byte 0xE9 - press a key"},
         {"x = 1, y = 1\n0o!", "RLE, line 2 column 2: a count of 0 - press a key"},
         {"x = 1, y = 1\n1234567890o!", "RLE, line 2 column 10: a count of more than nine digits - press a key"},
+        {"#Life 1.06\n0 0\n1 a\n", "Life 1.06, line 3 column 3: a number expected - press a key"},
+        {"#Life 1.06\n1 2 3\n", "Life 1.06, line 2 column 5: more than x and y on the line - press a key"},
+        {"#Life 1.06\n1,2\n", "Life 1.06, line 2 column 2: a number expected - press a key"},
+        {"#Life 1.06\n- 1\n", "Life 1.06, line 2 column 2: a number expected - press a key"},
+        {"#Life 1.06\n1234567890 0\n", "Life 1.06, line 2 column 10: a number of more than nine digits - press a key"},
+        {"#Life 1.06\r\n0 0\r\n*\r\n", "Life 1.06, line 3 column 1: a number expected - press a key"},
+        // A line that ends the file too early is named at its last byte.
+        {"#Life 1.06\n0 0\n12", "Life 1.06, line 3 column 2: a number expected - press a key"},
+        {"#Life 1.05\n#P 1\n*\n", "Life 1.05, line 2 column 5: a number expected - press a key"},
+        {"#Life 1.05\n#P 0 0 0\n*\n", "Life 1.05, line 2 column 8: more than x and y on the line - press a key"},
+        {"#Life 1.05\n#R\n#P 0 0\n*\n", "Life 1.05, line 2 column 3: no rule after #R - press a key"},
+        {"#Life 1.05\n#P 0 0\n.*o\n", "Life 1.05, line 3 column 3: unexpected 'o' - press a key"},
+        {"#Life 1.05\n#P 0 0\n* *\n", "Life 1.05, line 3 column 2: unexpected byte 0x20 - press a key"},
+        {"#Life 1.05\n#P 0 0\n*\x01", "Life 1.05, line 3 column 2: unexpected byte 0x01 - press a key"},
     };
     for (const Case& c : cases) {
         const BytesRead r = read_bytes(c.text);
@@ -204,12 +286,15 @@ TEST(SharedPatterns, RleRuleIsTakenOrTheFileRefused) {
         const char* problem;
     };
     const Case refused[] = {
-        {"B3/S23:T10,10", "Rule \"B3/S23:T10,10\" refused: the field does not wrap - press a key"},
-        {"B2/S/C3", "Rule \"B2/S/C3\" refused: it has more than two states - press a key"},
-        {"B2/S34H", "Rule \"B2/S34H\" refused: it is for a hexagonal grid - press a key"},
+        {"B3/S23:T10,10", "Rule \"B3/S23:T10,10\" refused: a rule for a wrapping grid (torus) - press a key"},
+        {"B2/S/C3", "Rule \"B2/S/C3\" refused: a rule with more than two states - press a key"},
+        {"B2/S34H", "Rule \"B2/S34H\" refused: a rule for a hexagonal grid - press a key"},
         // A long rule is shortened to fit the message box's 78 columns.
         {"B3/S23/B3/S23/B3/S23/B3/S23/B3/S23/B3/S23/B3/S23/B3/S23/B3/S23",
-         "Rule \"B3/S23/B3/S23/B3/...\" refused: it has more than two states - press a key"},
+         "Rule \"B3/S23/B3/S23/B3/S...\" refused: a rule not in B/S notation - press a key"},
+        // Bytes that would cut the line or move its cursor are shown by code.
+        {std::string("B3/S23\0!", 8), "Rule \"B3/S23\\x00!\" refused: a rule not in B/S notation - press a key"},
+        {"B3\x1b[2J\b\xE9", "Rule \"B3\\x1B[2J\\x08\\xE9\" refused: a rule not in B/S notation - press a key"},
     };
     for (const Case& c : refused) {
         const BytesRead r = read_bytes("x = 1, y = 1, rule = " + c.rule + "\no!");

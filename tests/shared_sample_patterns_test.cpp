@@ -82,6 +82,8 @@ const Sample kSamples[] = {
     {"acorn.rle", "B3/S23", true, Figure::kAgrees, 400, 0, 0},
     {"highlife-replicator.rle", "B36/S23", true, Figure::kTwoCopies, 12, 2, 2},
     {"seeds-spaceship.rle", "B2/S", true, Figure::kPeriod, 1, -1, 0},
+    {"figure-eight.lif", "B3/S23", true, Figure::kPeriod, 8, 0, 0},
+    {"queen-bee-shuttle.lif", "B3/S23", false, Figure::kPeriod, 30, 0, 0},
 };
 
 BirthSurvival rule_named(const char* name) { return std::get<BirthSurvival>(parse_rule(name)); }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "source/mervo.h"
+#include "source/random.h"
 #include "source/random_source.h"
 
 namespace {

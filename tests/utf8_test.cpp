@@ -1,7 +1,7 @@
 // UTF-8 one character at a time, both ways.
 #include <gtest/gtest.h>
 
-#include "platform/utf8.h"
+#include "platform/text/utf8.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "harness/cell_list.h"
 #include "source/mervo.h"
-#include "tests/support/cell_list.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <cctype>
 #include <string_view>
 
-#include "tests/support/screen_view.h"
-#include "tests/window/picture_difference.h"
+#include "harness/screen_view.h"
+#include "harness/window/picture_difference.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/window/window_pixels.h"
+#include "harness/window/window_pixels.h"
 
 // The rows of the window to read for it: from the top to the box's foot.
 constexpr WindowRect kMessageBoxRows{.left = 0, .top = 0, .width = 640, .height = 68};

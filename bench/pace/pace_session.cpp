@@ -15,12 +15,12 @@
 #include "bench/pace/run_watch.h"
 #include "bench/pace/screen_checks.h"
 #include "bench/pace/window_frames.h"
-#include "tests/support/random_run.h"
-#include "tests/window/child_process.h"
-#include "tests/window/picture_difference.h"
-#include "tests/window/process_info.h"
-#include "tests/window/test_window.h"
-#include "tests/window/xvfb_server.h"
+#include "harness/random_run.h"
+#include "harness/window/child_process.h"
+#include "harness/window/picture_difference.h"
+#include "harness/window/process_info.h"
+#include "harness/window/test_window.h"
+#include "harness/window/xvfb_server.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // through its intro, the menu and one run, each step timed by what the
 // window shows, then left waiting at the menu.
 #include "bench/pace/pace_figures.h"
-#include "platform/png.h"
+#include "platform/pictures/png.h"
 
 struct ReferencePictures {
     platform::IndexedPicture title_panel;  // its panel is what counts

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "tests/window/picture_difference.h"
+#include "harness/window/picture_difference.h"
 
 bool shows_anything(const RgbImage& shot) {
     return std::ranges::any_of(shot.pixels, [](uint32_t pixel) { return pixel != 0; });

@@ -1,7 +1,7 @@
 #pragma once
 // What a read of the window shows, held against the program's pictures.
-#include "tests/window/window_pixels.h"
-#include "platform/png.h"
+#include "harness/window/window_pixels.h"
+#include "platform/pictures/png.h"
 
 // Anything other than the black the window maps with.
 bool shows_anything(const RgbImage& shot);

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "tests/window/window_pixels.h"
+#include "harness/window/window_pixels.h"
 
 class WindowFrames {
 public:

@@ -1,6 +1,6 @@
 #include "platform/line_editor/console_terminal.h"
 
-#include "platform/console_internal.h"
+#include "platform/keys/key_queue.h"
 
 namespace platform::line_editor {
 namespace {
@@ -23,9 +23,9 @@ bool is_control(unsigned char c) { return (c < 32 && c != '\t') || c == 127; }
 
 TypedInput ConsoleTerminal::read() {
     for (;;) {
-        const uint8_t key = pop_key();
+        const uint8_t key = pop_key(KeyWait::kTextLine);
         if (key == kExtendedKey) {
-            pop_key();  // its scan code: no byte for a terminal
+            pop_key(KeyWait::kTextLine);  // its scan code: no byte for a terminal
             continue;
         }
         const unsigned char byte = terminal_byte(key);

@@ -32,11 +32,11 @@ void TextConsole::put(unsigned char c) {
     }
     just_wrapped_ = false;
     if (c == '\t') {
-        cursor_.col = std::min(kConsoleColumns, (cursor_.col - 1) / kTabWidth * kTabWidth + kTabWidth + 1);
+        cursor_.col = std::min(kTextColumns, (cursor_.col - 1) / kTabWidth * kTabWidth + kTabWidth + 1);
         return;
     }
     cells_[cursor_.row - 1][cursor_.col - 1] = {c, kLightGrey, kBlack};
-    if (++cursor_.col > kConsoleColumns) {
+    if (++cursor_.col > kTextColumns) {
         next_row();
         just_wrapped_ = true;
     }
@@ -44,7 +44,7 @@ void TextConsole::put(unsigned char c) {
 
 void TextConsole::next_row() {
     cursor_.col = 1;
-    if (cursor_.row < kConsoleRows) {
+    if (cursor_.row < kTextModeRows) {
         ++cursor_.row;
         return;
     }
@@ -62,8 +62,8 @@ std::string TextConsole::row_text(int row) const {
 
 void TextConsole::draw(uint8_t* pixels, bool cursor_on) const {
     std::fill(pixels, pixels + kScreenWidth * kScreenHeight, kBlack);
-    for (int row = 0; row < kConsoleRows; ++row)
-        for (int col = 0; col < kConsoleColumns; ++col) draw_console_cell(pixels, row, col, cells_[row][col]);
+    for (int row = 0; row < kTextModeRows; ++row)
+        for (int col = 0; col < kTextColumns; ++col) draw_console_cell(pixels, row, col, cells_[row][col]);
     if (cursor_on) draw_console_cursor(pixels, cursor_.row - 1, cursor_.col - 1, kLightGrey);
 }
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/console_cells.h"
-#include "platform/line_input.h"
+#include "platform/text/cell_drawing.h"
+#include "platform/text/line_input.h"
 
 namespace platform::line_editor {
 
@@ -36,7 +36,7 @@ public:
 private:
     void next_row();
 
-    std::array<std::array<ConsoleCell, kConsoleColumns>, kConsoleRows> cells_;
+    std::array<std::array<ConsoleCell, kTextColumns>, kTextModeRows> cells_;
     TextCursor cursor_{1, 1};
     long scrolled_ = 0;
     // The last character filled the last column and the cursor moved on to

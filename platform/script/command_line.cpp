@@ -5,10 +5,13 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/console.h"
+
 namespace platform::script {
 namespace {
 
 constexpr char kHelp[] = R"(Usage: mervo-scripted SCRIPT OUTDIR
+       mervo-scripted --help | --version
 Runs mervo headless with its keys taken from SCRIPT, and writes what it
 shows into OUTDIR, which is made, with its parents, when it is missing.
 
@@ -19,10 +22,16 @@ and give commands, without regard to case:
   {PgUp} {PgDn} {Ins} {Del} {F1} ... {F12} {Ctrl+A} ... {Ctrl+Z}
   {Alt+A} ... {Alt+Z}, and {{ for a brace
   {shot NAME}  writes OUTDIR/NAME.png of the screen when the program next
-               waits for a key; NAME is a file name, without '/'
+               waits for a key; NAME is a file name, without '/', and
+               not "last"
   {clock N}    sets the calendar clock to N seconds (0 at first); at the
                head of the script it holds from start-up on
   {close}      acts as the window's close button
+
+A script is as powerful as a shell script: its C)reate runs GNU ed on the
+text console and types the script's keys into it, and ed's ! runs shell
+commands while its w writes any file you may write. Run only scripts you
+would run as shell scripts.
 
 OUTDIR receives:
   NAME.png        each {shot NAME}
@@ -32,6 +41,8 @@ OUTDIR receives:
                   piece, and the text console's rows as each command left
                   them; UTF-8
   title.txt       the title the window would show, as it last changed
+Each is written whole or not at all: into a temporary file in OUTDIR,
+renamed once complete; the transcript when the program ends.
 
 Exit status:
   0  the program ended: E)xit, or {close}
@@ -45,23 +56,23 @@ Exit status:
 
 constexpr char kUsage[] = "Usage: mervo-scripted SCRIPT OUTDIR (--help tells more)";
 
-// Plain pointers, as this may run before any string of the program has
-// been constructed.
 const char* script_argument = nullptr;
 const char* out_dir_argument = nullptr;
 
-// glibc hands constructors the program's arguments; the program's own main
-// takes none, so this is where they are learnt.
-__attribute__((constructor)) void take_arguments(int argc, char** argv, char**) {
+void take_arguments(int argc, char** argv) {
     const auto is_help = [](const char* s) { return std::strcmp(s, "--help") == 0 || std::strcmp(s, "-h") == 0; };
-    if (argc == 2 && is_help(argv[1])) {
-        std::fputs(kHelp, stdout);
-        if (std::fflush(stdout) != 0) fail(std::string("cannot write the help: ") + std::strerror(errno));
+    const auto is_version = [](const char* s) { return std::strcmp(s, "--version") == 0; };
+    if (argc == 2 && (is_help(argv[1]) || is_version(argv[1]))) {
+        const bool help = is_help(argv[1]);
+        std::fputs(help ? kHelp : "mervo-scripted " MERVO_VERSION "\n", stdout);
+        if (std::fflush(stdout) != 0)
+            fail(std::string("cannot write the ") + (help ? "help: " : "version: ") + std::strerror(errno));
         std::exit(0);
     }
+    const auto is_option = [&](const char* s) { return is_help(s) || is_version(s); };
     for (int i = 1; i < argc; ++i)
-        if (argv[i][0] == '-' && !is_help(argv[i])) fail(std::string("unknown option ") + argv[i] + "\n" + kUsage);
-    if (argc != 3 || argv[1][0] == '\0' || argv[2][0] == '\0' || is_help(argv[1]) || is_help(argv[2])) {
+        if (argv[i][0] == '-' && !is_option(argv[i])) fail(std::string("unknown option ") + argv[i] + "\n" + kUsage);
+    if (argc != 3 || argv[1][0] == '\0' || argv[2][0] == '\0' || is_option(argv[1]) || is_option(argv[2])) {
         std::fprintf(stderr, "%s\n", kUsage);
         std::exit(kStatusError);
     }
@@ -80,3 +91,5 @@ void fail(const std::string& why) {
 }
 
 }  // namespace platform::script
+
+void take_command_line(int argc, char** argv) { platform::script::take_arguments(argc, argv); }

@@ -1,6 +1,7 @@
 #pragma once
 // mervo-scripted's command line, SCRIPT and OUTDIR, taken before the
-// program starts; --help answers there and then.
+// program starts (take_command_line()); --help and --version answer there
+// and then.
 #include <string>
 
 namespace platform::script {

@@ -3,18 +3,23 @@
 #include <charconv>
 #include <cstdio>
 
-#include "platform/cp437.h"
-#include "platform/scan_codes.h"
-#include "platform/utf8.h"
+#include "platform/keys/scan_codes.h"
+#include "platform/text/cp437.h"
+#include "platform/text/utf8.h"
 
 namespace platform::script {
 namespace {
 
 constexpr uint8_t kEnter = 13, kEscape = 27, kTab = 9, kBackspace = 8;
 
-// The longest text between braces: room for a shot named with the longest
-// file name there is.
+// The longest shot name: with ".png", the longest file name there is. The
+// longest text between braces has room for it.
+constexpr size_t kLongestShotName = 255 - 4;
 constexpr size_t kLongestName = 300;
+
+constexpr char kShot[] = "shot ";
+// The picture of the screen when the script runs out.
+constexpr char kReservedShot[] = "last";
 
 std::string lower_case(std::string_view s) {
     std::string lower(s);
@@ -43,6 +48,11 @@ std::string braced(std::string_view text) {
     return s;
 }
 
+std::string too_long_shot_name() {
+    return "a shot's name is longer than " + std::to_string(kLongestShotName) +
+           " bytes, which with .png is the longest file name";
+}
+
 // What the text between one pair of braces names; false with the reason
 // in `why` when nothing does.
 bool named_step(std::string_view text, Step& step, std::string& why) {
@@ -63,10 +73,16 @@ bool named_step(std::string_view text, Step& step, std::string& why) {
         if (alt) return step = extended(scan::letter(letter)), true;
         return step = Key{static_cast<uint8_t>(letter & 0x1F), 0}, true;
     }
-    if (starts_with(name, "shot ") && text.size() > 5) {
+    if (starts_with(name, kShot) && text.size() > 5) {
         const std::string_view file = text.substr(5);  // as written: names keep their case
-        if (is_plain_file_name(file)) return step = Shot{std::string(file)}, true;
-        why = braced(text) + ": a shot's name is a file name, without '/', and not '.' or '..'";
+        if (file == kReservedShot)
+            why = braced(text) + ": last.png is the screen when the script runs out; give the shot another name";
+        else if (file.size() > kLongestShotName)
+            why = too_long_shot_name();
+        else if (is_plain_file_name(file))
+            return step = Shot{std::string(file)}, true;
+        else
+            why = braced(text) + ": a shot's name is a file name, without '/', and not '.' or '..'";
         return false;
     }
     if (starts_with(name, "clock ") && to_number(std::string_view(name).substr(6), n)) return step = Clock{n}, true;
@@ -170,7 +186,9 @@ size_t Parser::take_braces(std::string_view text, size_t at, bool at_end) {
     }
     const size_t close = rest.substr(0, kLongestName + 2).find('}');
     if (close == std::string_view::npos) {
-        if (at_end || rest.size() > kLongestName + 1)
+        if (rest.size() > kLongestName + 1 && starts_with(lower_case(rest.substr(1, 5)), kShot))
+            fail(too_long_shot_name());
+        else if (at_end || rest.size() > kLongestName + 1)
             fail("a '{' without its '}': " + std::string(rest.substr(0, 20)));
         return 0;
     }

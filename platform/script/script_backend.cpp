@@ -11,14 +11,14 @@
 #include <string>
 
 #include "platform/backend.h"
-#include "platform/png.h"
+#include "platform/pace/window_title.h"
+#include "platform/pictures/png.h"
+#include "platform/process/ending_signals.h"
 #include "platform/script/command_line.h"
 #include "platform/script/out_dir.h"
 #include "platform/script/script.h"
 #include "platform/script/script_file.h"
-#include "platform/textmode/ending_signals.h"
 #include "platform/textmode/text_session.h"
-#include "platform/window_title.h"
 
 namespace platform {
 namespace {
@@ -102,7 +102,7 @@ private:
 class ScriptBackend final : public Backend {
 public:
     int open() override {
-        textmode::end_on_signals();
+        process::end_on_signals();
         if (!out_dir_) load();
         // {clock N} at the head of the script holds from start-up on.
         while (!script_.at_end() && std::holds_alternative<script::Clock>(script_.peek()))
@@ -146,8 +146,8 @@ public:
 
     std::time_t calendar_time() override { return static_cast<std::time_t>(clock_); }
 
-    void set_title_rule(const std::string& rule) override {
-        title_.set_rule(rule);
+    void set_title_part(const std::string& part) override {
+        title_.set_program_part(part);
         if (out_dir_) out_dir_->write_title(title_.text(Clock::now()));
     }
 
@@ -216,8 +216,8 @@ private:
     }
 
     void transcribe_console() {
-        const textmode::Terminal& terminal = console_->terminal();
-        for (int row = 0; row < textmode::kRows; ++row) {
+        const textmode::TerminalEmulator& terminal = console_->terminal();
+        for (int row = 0; row < kTextModeRows; ++row) {
             const std::string text = terminal.row_text(row);
             if (!text.empty()) text_written(text);
         }

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/screen.h"
+#include "platform/graphics/screen.h"
 
 namespace platform::textmode {
 namespace {

@@ -1,7 +1,7 @@
 #include "platform/textmode/dos_keys.h"
 
-#include "platform/scan_codes.h"
-#include "platform/cp437.h"
+#include "platform/keys/scan_codes.h"
+#include "platform/text/cp437.h"
 
 namespace platform::textmode {
 namespace {

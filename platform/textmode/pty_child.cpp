@@ -9,7 +9,7 @@
 #include <csignal>
 #include <string_view>
 
-#include "platform/textmode/ending_signals.h"
+#include "platform/process/ending_signals.h"
 
 extern char** environ;
 
@@ -72,10 +72,10 @@ bool PtyChild::start(const std::vector<std::string>& argv, const char* term, int
     {
         // Held off across the fork, so that an ending signal finds the
         // program either not started or watched, to be hung up.
-        const EndingSignalsHeld held;
+        const process::EndingSignalsHeld held;
         pid = forkpty(&master, nullptr, nullptr, &size);
         if (pid == 0) exec_child(arg_pointers.data(), env_pointers.data(), report[1]);
-        if (pid > 0) watch_command(pid, master);
+        if (pid > 0) process::watch_command(pid, master);
     }
     close(report[1]);
     if (pid < 0) {
@@ -103,7 +103,7 @@ bool PtyChild::has_ended() const {
 }
 
 int PtyChild::reap() {
-    const EndingSignalsHeld held;
+    const process::EndingSignalsHeld held;
     // Whatever is left in the group, the program too if it still runs. The
     // unreaped program holds the group's id, so no stranger can have it.
     kill(-pid_, SIGKILL);
@@ -111,7 +111,7 @@ int PtyChild::reap() {
     pid_t reaped;
     while ((reaped = waitpid(pid_, &status, 0)) < 0 && errno == EINTR) {
     }
-    forget_command(pid_);
+    process::forget_command(pid_);
     close(master_);
     pid_ = -1;
     master_ = -1;
@@ -120,7 +120,7 @@ int PtyChild::reap() {
 
 int PtyChild::hang_up() {
     if (!running()) return -1;
-    hang_up_group(pid_, master_);
+    process::hang_up_group(pid_, master_);
     return reap();
 }
 

@@ -9,7 +9,7 @@
 #include <cerrno>
 #include <string_view>
 
-#include "platform/textmode/console_picture.h"
+#include "platform/textmode/terminal_picture.h"
 
 namespace platform::textmode {
 namespace {
@@ -46,7 +46,7 @@ bool TextSession::start(const char* command) {
     closed_ = false;
     unsent_.clear();
     status_.reset();
-    return child_.start({"/bin/sh", "-c", command}, kTerminalType, kRows, kColumns);
+    return child_.start({"/bin/sh", "-c", command}, kTerminalType, kTextModeRows, kTextColumns);
 }
 
 int TextSession::fd() const { return closed_ ? -1 : child_.master(); }

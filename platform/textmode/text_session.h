@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
-#include "platform/png.h"
+#include "platform/pictures/png.h"
 #include "platform/textmode/pty_child.h"
-#include "platform/textmode/terminal.h"
+#include "platform/textmode/terminal_emulator.h"
 
 namespace platform::textmode {
 
@@ -39,13 +39,13 @@ public:
     // remains after a moment. The destructor does the same.
     void hang_up();
 
-    const Terminal& terminal() const { return terminal_; }
+    const TerminalEmulator& terminal() const { return terminal_; }
     void render(IndexedPicture& picture, bool cursor_on) const;
 
 private:
     void send_replies();
 
-    Terminal terminal_;
+    TerminalEmulator terminal_;
     PtyChild child_;
     std::string unsent_;  // replies and keys the terminal did not take yet, up to 32 KiB
     bool closed_ = false;  // the terminal's other side has no writer left

@@ -9,15 +9,16 @@ extern "C" {
 // One thing that happened on the page, taken from its queue.
 struct PageInput {
     int32_t kind;  // PageInputKind
-    int32_t ctrl, alt, altgraph;
-    char text[64];  // the key's name, or a note for the title
+    int32_t ctrl, alt, altgraph, repeat;
+    char text[64];  // the key's name
 };
 
+// page.js names the same numbers in its PageInputKind.
 enum PageInputKind : int32_t {
     kPageKeyDown = 1,
-    kPageSlower = 2,
+    kPageSlower = 2,  // the page's buttons
     kPageFaster = 3,
-    kPageNote = 4,  // a note for the title, such as a saved picture's name
+    kPageSaveScreen = 4,
 };
 
 // False when the page has no canvas to draw on.
@@ -26,6 +27,12 @@ void page_close();
 // Puts 640 × 480 RGBA pixels on the canvas.
 void page_present(const uint32_t* rgba);
 void page_set_title(const char* title);
+void page_toggle_full_screen();
+// Offers the canvas's picture as a PNG download named `name`.
+void page_save_screen(const char* name);
+// Tells the page what the program waits for: "key", "number" or "text"
+// (a line of either), or "" when it waits no longer.
+void page_set_key_wait(const char* wait);
 // Saves the page's current folder in the browser, so that files written
 // into it are there on the next visit.
 void page_keep_files();

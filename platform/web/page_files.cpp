@@ -1,6 +1,6 @@
 #include "platform/web/page_files.h"
 
-#include "platform/cp437.h"
+#include "platform/text/cp437.h"
 #include "platform/web/page.h"
 
 namespace platform::web {

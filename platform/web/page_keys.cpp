@@ -1,6 +1,6 @@
 #include "platform/web/page_keys.h"
 
-#include "platform/utf8.h"
+#include "platform/text/utf8.h"
 
 namespace platform::web {
 namespace {
@@ -47,15 +47,8 @@ bool types_text(std::string_view name) { return decode_utf8(name).size() == 1; }
 }  // namespace
 
 KeyPress PageKeys::press_of(const PageKey& key) {
-    KeyPress press;
-    press.key = key_of(key.key);
-    press.letter = letter_of(key.key);
-    press.ctrl = key.ctrl;
-    press.alt = key.alt;
-    // Windows reports AltGr as Ctrl with Alt.
-    press.altgr = key.altgraph || (key.ctrl && key.alt);
-    press.num_lock = true;
-    return press;
+    return {.key = key_of(key.key), .letter = letter_of(key.key), .ctrl = key.ctrl, .alt = key.alt,
+            .altgr = key.altgraph, .num_lock = true};
 }
 
 std::vector<DosKey> PageKeys::key_down(const PageKey& key) {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/key_translation.h"
+#include "platform/keys/dos_key_translator.h"
 
 namespace platform::web {
 
@@ -24,7 +24,7 @@ public:
     static KeyPress press_of(const PageKey& key);
 
 private:
-    KeyTranslator keys_;
+    DosKeyTranslator keys_;
 };
 
 }  // namespace platform::web

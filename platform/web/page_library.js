@@ -70,6 +70,21 @@ mergeInto(LibraryManager.library, {
     document.title = UTF8ToString(title);
   },
 
+  page_toggle_full_screen: function() {
+    Module['toggleFullScreen']();
+  },
+
+  page_save_screen: function(name) {
+    Module['saveScreen'](UTF8ToString(name));
+  },
+
+  // On the page's body, for its touch keys and their styles.
+  page_set_key_wait: function(wait) {
+    var name = UTF8ToString(wait);
+    if (name) document.body.dataset.keyWait = name;
+    else delete document.body.dataset.keyWait;
+  },
+
   page_keep_files: function() {
     if (Module['keepFiles']) Module['keepFiles']();
   },
@@ -82,7 +97,8 @@ mergeInto(LibraryManager.library, {
     HEAP32[(out + 4) >> 2] = input.ctrl ? 1 : 0;
     HEAP32[(out + 8) >> 2] = input.alt ? 1 : 0;
     HEAP32[(out + 12) >> 2] = input.altgraph ? 1 : 0;
-    stringToUTF8(input.text || '', out + 16, 64);
+    HEAP32[(out + 16) >> 2] = input.repeat ? 1 : 0;
+    stringToUTF8(input.text || '', out + 20, 64);
     return 1;
   },
 

@@ -12,16 +12,15 @@
 #include <string_view>
 
 #include "platform/backend.h"
-#include "platform/console_cells.h"
 #include "platform/graphics.h"
 #include "platform/line_editor/console_terminal.h"
 #include "platform/line_editor/editor.h"
-#include "platform/pace_keeper.h"
-#include "platform/pace_setting.h"
+#include "platform/pace/presenter.h"
+#include "platform/pictures/picture_name.h"
+#include "platform/text/cell_drawing.h"
 #include "platform/web/page.h"
 #include "platform/web/page_files.h"
 #include "platform/web/page_keys.h"
-#include "platform/window_title.h"
 
 namespace platform {
 namespace web {
@@ -30,7 +29,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // The page's clock, performance.now(), on the pace clock's time line.
-Clock::time_point now() {
+Clock::time_point page_now() {
     const std::chrono::duration<double, std::milli> since_load(emscripten_get_now());
     return Clock::time_point(std::chrono::duration_cast<Clock::duration>(since_load));
 }
@@ -45,55 +44,43 @@ constexpr int kAssumedRefreshRate = 60;
 // The page has no shell: a command other than ed is one it cannot find.
 constexpr int kCommandNotFound = 127;
 
+// What the program waits for, as the page names it.
+const char* name_of(KeyWait wait) {
+    switch (wait) {
+        case KeyWait::kNumberLine: return "number";
+        case KeyWait::kTextLine: return "text";
+        case KeyWait::kAnyKey: break;
+    }
+    return "key";
+}
+
 // Text mode: the line editor's console, and the screen it is drawn on,
 // shown through the standard palette.
 struct TextMode {
     line_editor::TextConsole console;
     Screen picture;
+    Clock::time_point opened = page_now();  // the cursor's blink counts from here: lit at first
 };
 
-class WebBackend final : public Backend {
+class WebBackend final : public Backend, private PresenterHost {
 public:
     int open() override {
         if (!page_open()) return grNotDetected;
-        open_ = true;
-        pace_.set_refresh_rate(kAssumedRefreshRate);
-        pace_.set_pace(pace_setting_.units_per_second());
-        pace_.restart(now());
-        refresh_title();
+        presenter_.start(kAssumedRefreshRate);
         return grOk;
     }
 
     void close() override {
         page_close();
-        open_ = false;
+        presenter_.stop();
     }
 
-    int64_t settle(int64_t drawn) override {
-        if (!open_) return PaceKeeper::kUnlimitedCredit;
-        pace_.drawn(drawn);
-        for (;;) {
-            take_inputs();
-            const PaceKeeper::Step step = pace_.next(now());
-            switch (step.action) {
-                case PaceKeeper::Action::kDraw: return step.credit;
-                case PaceKeeper::Action::kPresent: present(); break;
-                case PaceKeeper::Action::kSleep: page_wait_until(milliseconds_of(step.wake_at)); break;
-            }
-        }
-    }
+    int64_t settle(int64_t drawn) override { return presenter_.settle(drawn); }
 
     void wait_for_key() override {
-        show_frame();
-        take_inputs();
-        while (!key_waiting()) {
-            const auto wake = next_wake();
-            page_wait_input(wake ? std::max(0.0, milliseconds_of(*wake) - milliseconds_of(now())) : -1.0);
-            take_inputs();
-            if (text_mode_) show_frame();
-        }
-        // The wait is no time that drawing may make up for.
-        pace_.restart(now());
+        page_set_key_wait(name_of(key_wait()));
+        presenter_.wait_for_key();
+        page_set_key_wait("");
     }
 
     void enter_text_mode() override {
@@ -115,67 +102,78 @@ public:
 
     std::time_t calendar_time() override { return std::time(nullptr); }
 
-    // The page's title names the rule in force, as the window's does.
-    void set_title_rule(const std::string& rule) override {
-        title_.set_rule(rule);
-        if (open_) refresh_title();
-    }
+    // The page's title is the window's.
+    void set_title_part(const std::string& part) override { presenter_.set_title_part(part); }
 
 private:
-    // When a key wait must wake without a key: a note in the title runs
-    // out, or the text console's cursor blinks.
-    std::optional<Clock::time_point> next_wake() {
-        std::optional<Clock::time_point> wake = title_.next_change(now());
-        if (text_mode_) {
-            const Clock::time_point blink = now() - now().time_since_epoch() % kCursorBlink + kCursorBlink;
-            if (!wake || blink < *wake) wake = blink;
-        }
-        return wake;
+    Time now() override { return page_now(); }
+
+    const Screen& picture(Time now) override {
+        if (!text_mode_) return screen;
+        text_mode_->console.draw(&text_mode_->picture.pixel[0][0], cursor_lit(now - text_mode_->opened));
+        return text_mode_->picture;
     }
 
     // A frame goes on the canvas at once when the display has refreshed
     // since the last one, else at its next refresh, so that each frame is
     // seen. Unlimited drawing, which never sleeps, puts its frame on at once
     // and lets the page paint it before drawing goes on.
-    void present() {
-        if (page_refreshed()) return show_frame();
-        if (pace_setting_.units_per_second()) {
+    void present(const Screen& frame, bool paced) override {
+        if (!paced || page_refreshed()) return show(frame);
+        if (!presenter_.unlimited()) {
             page_wait_frame();
-            return show_frame();
+            return show(frame);
         }
-        show_frame();
+        show(frame);
         page_wait_until(0);
     }
 
-    void show_frame() {
-        if (text_mode_) {
-            text_mode_->console.draw(&text_mode_->picture.pixel[0][0], cursor_lit(now().time_since_epoch()));
-            convert_to_rgba(text_mode_->picture, frame_);
-        } else {
-            convert_to_rgba(screen, frame_);
-        }
-        page_present(frame_);
-        pace_.presented(now());
-    }
+    void sleep_until(Time until) override { page_wait_until(milliseconds_of(until)); }
 
-    void take_inputs() {
+    void take_inputs() override {
         PageInput input;
         while (page_next_input(&input)) handle(input);
-        refresh_title();
+    }
+
+    void wait_for_input(std::optional<Time> until) override {
+        page_wait_input(until ? std::max(0.0, milliseconds_of(*until) - milliseconds_of(page_now())) : -1.0);
+    }
+
+    // The text console's cursor blinks.
+    std::optional<Time> next_picture_change(Time now) override {
+        if (!text_mode_) return std::nullopt;
+        return now - (now - text_mode_->opened) % kCursorBlink + kCursorBlink;
+    }
+
+    void set_title(const std::string& title) override { page_set_title(title.c_str()); }
+
+    void toggle_full_screen() override { page_toggle_full_screen(); }
+
+    // The page saves the canvas's own picture, as a download.
+    std::optional<std::string> save_screen(std::time_t when) override {
+        std::string name = picture_name(when, 1, "png");
+        page_save_screen(name.c_str());
+        return name;
+    }
+
+    void show(const Screen& frame) {
+        convert_to_rgba(frame, frame_);
+        page_present(frame_);
     }
 
     void handle(const PageInput& input) {
         switch (input.kind) {
             case kPageKeyDown: return key_down(input);
-            case kPageSlower: pace_setting_.slower(); return pace_changed();
-            case kPageFaster: pace_setting_.faster(); return pace_changed();
-            case kPageNote: return title_.add_note(input.text, now());
+            case kPageSlower: return presenter_.work(WindowKey::kSlower);
+            case kPageFaster: return presenter_.work(WindowKey::kFaster);
+            case kPageSaveScreen: return presenter_.work(WindowKey::kSaveScreen);
             default: return;
         }
     }
 
     void key_down(const PageInput& input) {
         const PageKey key{input.text, input.ctrl != 0, input.alt != 0, input.altgraph != 0};
+        if (presenter_.take_window_key(PageKeys::press_of(key), input.repeat != 0)) return;
         for (const DosKey dos_key : keys_.key_down(key)) {
             if (dos_key.extended) {
                 push_extended_key(dos_key.code);
@@ -185,24 +183,8 @@ private:
         }
     }
 
-    void pace_changed() {
-        pace_.set_pace(pace_setting_.units_per_second());
-        title_.set_pace(pace_setting_.label());
-    }
-
-    void refresh_title() {
-        std::string title = title_.text(now());
-        if (title == shown_title_) return;
-        shown_title_ = std::move(title);
-        page_set_title(shown_title_.c_str());
-    }
-
-    bool open_ = false;
     PageKeys keys_;
-    PaceSetting pace_setting_;
-    PaceKeeper pace_;
-    WindowTitle title_;
-    std::string shown_title_;
+    PacedPresenter presenter_{*this};
     std::unique_ptr<TextMode> text_mode_;  // while text mode is up
     uint32_t frame_[kScreenWidth * kScreenHeight];
 };
@@ -216,3 +198,6 @@ Backend& backend() {
 }
 
 }  // namespace platform
+
+// The page starts the program with no command line.
+void take_command_line(int, char**) {}

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/screen.h"
+#include "platform/graphics/screen.h"
 
 namespace platform::window {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/screen.h"
+#include "platform/graphics/screen.h"
 
 namespace platform::window {
 namespace {

@@ -6,20 +6,13 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "platform/png.h"
+#include "platform/pictures/picture_name.h"
+#include "platform/pictures/png.h"
 
 namespace platform::window {
 namespace {
 
 constexpr int kMostTries = 100;
-
-std::string time_stamp(std::time_t when) {
-    std::tm local{};
-    localtime_r(&when, &local);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-    return stamp;
-}
 
 // Creates the file only if no file of that name exists, so that the name
 // is ours even when another screenshot is taken at the same second.
@@ -33,11 +26,8 @@ bool claim(const std::string& name) {
 }  // namespace
 
 std::optional<std::string> save_screenshot(const Screen& screen, std::time_t when) {
-    const std::string stem = "mervo-" + time_stamp(when);
-    for (int n = 1; n <= kMostTries; ++n) {
-        std::string name = stem;
-        if (n > 1) name.append("-").append(std::to_string(n));
-        name.append(".png");
+    for (int attempt = 1; attempt <= kMostTries; ++attempt) {
+        std::string name = picture_name(when, attempt, "png");
         if (!claim(name)) {
             if (errno == EEXIST) continue;
             return std::nullopt;

@@ -4,13 +4,13 @@
 #include <optional>
 #include <string>
 
-#include "platform/screen.h"
+#include "platform/graphics/screen.h"
 
 namespace platform::window {
 
-// Writes mervo-YYYYMMDD-HHMMSS.png for the local time `when`, with -2, -3 …
-// before ".png" when that name is taken: an existing file is never
-// overwritten. Returns the name written, nothing when none could be.
+// Writes the picture under its name for the local time `when`
+// (picture_name), trying the next when that name is taken: an existing file
+// is never overwritten. Returns the name written, nothing when none could be.
 std::optional<std::string> save_screenshot(const Screen& screen, std::time_t when);
 
 }  // namespace platform::window

@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "platform/textmode/ending_signals.h"
+#include "platform/process/ending_signals.h"
 
 namespace platform::window {
 namespace {
@@ -18,8 +18,8 @@ constexpr uint8_t kEnter = 13;
 class RawTerminal {
 public:
     explicit RawTerminal(const termios& saved) : saved_(saved) {
-        textmode::end_on_signals();
-        textmode::restore_on_end(saved_);
+        process::end_on_signals();
+        process::restore_on_end(saved_);
         termios raw = saved_;
         raw.c_lflag &= ~(ICANON | ECHO);
         raw.c_cc[VMIN] = 1;
@@ -28,7 +28,7 @@ public:
     }
     ~RawTerminal() {
         tcsetattr(STDIN_FILENO, TCSANOW, &saved_);
-        textmode::forget_terminal_settings();
+        process::forget_terminal_settings();
     }
     RawTerminal(const RawTerminal&) = delete;
     RawTerminal& operator=(const RawTerminal&) = delete;

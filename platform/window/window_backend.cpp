@@ -11,19 +11,16 @@
 #include <thread>
 
 #include "platform/backend.h"
-#include "platform/console_cells.h"
 #include "platform/graphics.h"
-#include "platform/pace_keeper.h"
-#include "platform/pace_setting.h"
-#include "platform/png.h"
-#include "platform/textmode/ending_signals.h"
+#include "platform/pace/presenter.h"
+#include "platform/pictures/png.h"
+#include "platform/process/ending_signals.h"
+#include "platform/text/cell_drawing.h"
 #include "platform/textmode/text_session.h"
 #include "platform/window/display.h"
-#include "platform/window/key_translation.h"
 #include "platform/window/screenshot.h"
+#include "platform/window/sdl_keys.h"
 #include "platform/window/terminal_key.h"
-#include "platform/window/window_keys.h"
-#include "platform/window_title.h"
 
 namespace platform {
 namespace window {
@@ -35,55 +32,37 @@ using Clock = std::chrono::steady_clock;
 // this often.
 constexpr std::chrono::milliseconds kConsolePoll{15};
 
-class WindowBackend final : public Backend {
+class WindowBackend final : public Backend, private PresenterHost {
 public:
     int open() override {
         // Before SDL, which may block on a display that never answers.
-        textmode::end_on_signals();
+        process::end_on_signals();
         if (display_.is_open()) return grOk;
-        shown_title_ = title_.text(Clock::now());
-        if (!display_.open(shown_title_)) return grNotDetected;
-        pace_.set_refresh_rate(display_.refresh_rate());
-        pace_.set_pace(pace_setting_.units_per_second());
-        pace_.restart(Clock::now());
+        if (!display_.open(presenter_.title())) return grNotDetected;
+        presenter_.start(display_.refresh_rate());
         return grOk;
     }
 
-    void close() override { display_.close(); }
-
-    int64_t settle(int64_t drawn) override {
-        if (!display_.is_open()) return PaceKeeper::kUnlimitedCredit;
-        pace_.drawn(drawn);
-        for (;;) {
-            const PaceKeeper::Step step = pace_.next(Clock::now());
-            switch (step.action) {
-                case PaceKeeper::Action::kDraw: return step.credit;
-                case PaceKeeper::Action::kPresent:
-                    // Once a frame is enough to take in keys, the close
-                    // button and exposes while drawing goes on.
-                    take_events();
-                    show_frame(Clock::now());
-                    break;
-                case PaceKeeper::Action::kSleep: std::this_thread::sleep_until(step.wake_at); break;
-            }
-        }
+    void close() override {
+        presenter_.stop();
+        display_.close();
     }
+
+    int64_t settle(int64_t drawn) override { return presenter_.settle(drawn); }
 
     void wait_for_key() override {
         if (!display_.is_open()) return push_key(read_terminal_key());
-        show_frame(Clock::now());
-        SDL_Event event;
-        while (!key_waiting())
-            if (wait_event(event)) handle(event);
-        // The wait is no time that drawing may make up for.
-        pace_.restart(Clock::now());
+        presenter_.wait_for_key();
     }
 
     // Text mode: the window shows an 80 × 25 console until graphics comes
-    // back.
+    // back. The cursor is lit from the console's first frame on, its blink
+    // counted from then, until the command ends.
     void enter_text_mode() override {
         console_.emplace();
-        show_frame(Clock::now());
+        console_opened_ = Clock::now();
+        console_cursor_ = true;
+        presenter_.present_now();
     }
     void leave_text_mode() override { console_.reset(); }
 
@@ -97,41 +76,61 @@ public:
         SDL_Event event;
         for (bool changed = true;; changed = console_->read_output()) {
             if (console_->finished(status)) break;
-            if (changed || cursor_on(Clock::now()) != cursor_shown_) show_frame(Clock::now());
+            if (changed || cursor_on(Clock::now()) != cursor_shown_) presenter_.present_now();
             if (SDL_WaitEventTimeout(&event, static_cast<int>(kConsolePoll.count())) == 1) handle(event);
-            refresh_title();
+            presenter_.refresh_title();
         }
         command_running_ = false;
-        show_frame(Clock::now());
+        console_cursor_ = false;
+        presenter_.present_now();
         return status;
     }
 
     std::time_t calendar_time() override { return std::time(nullptr); }
 
-    void set_title_rule(const std::string& rule) override {
-        title_.set_rule(rule);
-        refresh_title();
-    }
+    void set_title_part(const std::string& part) override { presenter_.set_title_part(part); }
 
 private:
-    void show_frame(Clock::time_point now) {
-        if (console_) {
-            show_console(now);
-        } else {
-            display_.show(screen);
-        }
-        pace_.presented(now);
-    }
+    Time now() override { return Clock::now(); }
 
-    static bool cursor_on(Clock::time_point now) { return cursor_lit(now.time_since_epoch()); }
-
-    void show_console(Clock::time_point now) {
+    const Screen& picture(Time now) override {
+        if (!console_) return screen;
         cursor_shown_ = cursor_on(now);
-        console_->render(console_picture_, cursor_shown_ && command_running_);
+        console_->render(console_picture_, cursor_shown_ && console_cursor_);
         std::copy(console_picture_.pixels.begin(), console_picture_.pixels.end(), &console_screen_.pixel[0][0]);
         std::copy(console_picture_.palette.begin(), console_picture_.palette.end(), console_screen_.palette);
-        display_.show(console_screen_);
+        return console_screen_;
     }
+
+    void present(const Screen& frame, bool) override { display_.show(frame); }
+
+    void set_title(const std::string& title) override { display_.set_title(title); }
+
+    void toggle_full_screen() override { display_.toggle_full_screen(); }
+
+    std::optional<std::string> save_screen(std::time_t when) override {
+        return save_screenshot(console_ ? console_screen_ : screen, when);
+    }
+
+    // The window's events, and sleeps between them.
+    void take_inputs() override {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) handle(event);
+    }
+
+    void wait_for_input(std::optional<Time> until) override {
+        int timeout_ms = -1;
+        if (until) {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(*until - Clock::now());
+            timeout_ms = static_cast<int>(std::max<int64_t>(left.count(), 1));
+        }
+        SDL_Event event;
+        if (SDL_WaitEventTimeout(&event, timeout_ms) == 1) handle(event);
+    }
+
+    void sleep_until(Time until) override { std::this_thread::sleep_until(until); }
+
+    bool cursor_on(Clock::time_point now) const { return cursor_lit(now - console_opened_); }
 
     void deliver(DosKey key) {
         if (command_running_) {
@@ -141,25 +140,6 @@ private:
         } else {
             push_key(key.code);
         }
-    }
-
-    void take_events() {
-        SDL_Event event;
-        while (SDL_PollEvent(&event)) handle(event);
-        refresh_title();
-    }
-
-    // Sleeps until an event comes or the title is due to change; false
-    // when no event came.
-    bool wait_event(SDL_Event& event) {
-        int timeout_ms = -1;
-        if (const auto change = title_.next_change(Clock::now())) {
-            const auto until = std::chrono::ceil<std::chrono::milliseconds>(*change - Clock::now());
-            timeout_ms = static_cast<int>(std::max<int64_t>(until.count(), 1));
-        }
-        const bool got = SDL_WaitEventTimeout(&event, timeout_ms) == 1;
-        refresh_title();
-        return got;
     }
 
     void handle(const SDL_Event& event) {
@@ -180,37 +160,8 @@ private:
     }
 
     void key_down(const SDL_KeyboardEvent& event) {
-        if (const auto key = window_key(event.keysym)) {
-            if (!event.repeat) work_window(*key);
-            return refresh_title();
-        }
+        if (presenter_.take_window_key(SdlKeys::press_of(event.keysym), event.repeat)) return;
         if (const auto key = keys_.key_down(event.keysym)) deliver(*key);
-    }
-
-    void work_window(WindowKey key) {
-        switch (key) {
-            case WindowKey::kToggleFullScreen: return display_.toggle_full_screen();
-            case WindowKey::kSaveScreen: return save_screen();
-            case WindowKey::kSlower: pace_setting_.slower(); return pace_changed();
-            case WindowKey::kFaster: pace_setting_.faster(); return pace_changed();
-        }
-    }
-
-    void pace_changed() {
-        pace_.set_pace(pace_setting_.units_per_second());
-        title_.set_pace(pace_setting_.label());
-    }
-
-    void save_screen() {
-        const auto name = save_screenshot(console_ ? console_screen_ : screen, std::time(nullptr));
-        title_.add_note(name ? "saved " + *name : "the screen could not be saved", Clock::now());
-    }
-
-    void refresh_title() {
-        std::string title = title_.text(Clock::now());
-        if (title == shown_title_) return;
-        shown_title_ = std::move(title);
-        display_.set_title(shown_title_);
     }
 
     // Closing the window ends the program at once, whatever it is doing.
@@ -221,13 +172,12 @@ private:
     }
 
     Display display_;
-    KeyTranslator keys_;
-    PaceSetting pace_setting_;
-    PaceKeeper pace_;
-    WindowTitle title_;
-    std::string shown_title_;
+    SdlKeys keys_;
+    PacedPresenter presenter_{*this};
     std::optional<textmode::TextSession> console_;  // in text mode
     bool command_running_ = false;
+    Clock::time_point console_opened_;
+    bool console_cursor_ = false;
     bool cursor_shown_ = false;
     IndexedPicture console_picture_;
     Screen console_screen_{};

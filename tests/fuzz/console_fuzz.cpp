@@ -10,26 +10,26 @@
 #include <cstring>
 #include <string>
 
-#include "platform/textmode/console_picture.h"
 #include "platform/textmode/output_guard.h"
-#include "platform/textmode/terminal.h"
+#include "platform/textmode/terminal_emulator.h"
+#include "platform/textmode/terminal_picture.h"
 #include "tests/fuzz/fuzz_check.h"
 
 namespace {
 
 using platform::IndexedPicture;
 using platform::textmode::OutputGuard;
-using platform::textmode::Terminal;
+using platform::textmode::TerminalEmulator;
 
-void check_cursor(const Terminal& terminal) {
+void check_cursor(const TerminalEmulator& terminal) {
     const auto cursor = terminal.cursor();
-    fuzz_check(cursor.row >= 0 && cursor.row < platform::textmode::kRows, "the cursor is on one of the 25 rows");
-    fuzz_check(cursor.col >= 0 && cursor.col < platform::textmode::kColumns, "the cursor is in one of the 80 columns");
+    fuzz_check(cursor.row >= 0 && cursor.row < platform::kTextModeRows, "the cursor is on one of the 25 rows");
+    fuzz_check(cursor.col >= 0 && cursor.col < platform::kTextColumns, "the cursor is in one of the 80 columns");
 }
 
-void check_cells(const Terminal& terminal) {
-    for (int row = 0; row < platform::textmode::kRows; ++row)
-        for (int col = 0; col < platform::textmode::kColumns; ++col) {
+void check_cells(const TerminalEmulator& terminal) {
+    for (int row = 0; row < platform::kTextModeRows; ++row)
+        for (int col = 0; col < platform::kTextColumns; ++col) {
             const auto cell = terminal.cell(row, col);
             fuzz_check(cell.fg < 16 && cell.bg < 16, "a cell's colours are palette entries");
         }
@@ -61,7 +61,7 @@ std::string guarded(std::string_view output) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzedDataProvider input(data, size);
-    Terminal terminal;
+    TerminalEmulator terminal;
     OutputGuard guard;
     std::string output, safe;
     bool cursor_on = true;

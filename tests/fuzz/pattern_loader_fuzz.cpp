@@ -3,10 +3,15 @@
 // outside what the format may write (the own format's 100 rows × 78
 // positions, the shared formats' interior), or of a value other than 0 and
 // 1, shows. A file of the own format must read exactly as load_pattern()
-// reads it.
+// reads it. A message fits the box's line whole, ends with its key wait,
+// and names a place the file has.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "source/life_formats.h"
 #include "source/pattern_loader.h"
@@ -62,12 +67,17 @@ bool contains_row_end(const uint8_t* data, size_t size) {
     return false;
 }
 
-// Whether the data may begin RLE or plaintext; data that begins otherwise
+// Whether the data may begin a shared format; data that begins otherwise
 // is taken byte by byte as the own format alone takes it.
 bool may_be_shared_format(const uint8_t* data, size_t size) {
-    size_t i = 0;
-    while (i < size && data[i] == kCarriageReturn) ++i;
-    return i < size && data[i] != kCtrlZ && may_start_shared_format(data[i]);
+    return size > 0 && data[0] != kCtrlZ && may_start_shared_format(data[0]);
+}
+
+// The file's data as the shared formats read it: up to a Ctrl-Z.
+std::string shared_text(const uint8_t* data, size_t size) {
+    const auto* chars = reinterpret_cast<const char*>(data);
+    const std::string_view file(chars, size);
+    return shared_format_text(file.substr(0, file.find('\x1a')));
 }
 
 std::unique_ptr<GridBox> sentinel_grid() {
@@ -104,9 +114,35 @@ void check_own_format(const uint8_t* data, size_t size, const ByteSource& source
     fuzz_check(written <= source.cell_bytes(), "each written cell comes from a 0 or 1 byte taken");
 }
 
-void check_shared_format(const PatternRead& read, const ByteSource& source, const GridBox& grid) {
+// A message the box shows and waits after: on its one line of 78
+// columns, printable throughout, ending with its key wait; a place it
+// names by line and column is one that the text has.
+void check_message(const std::string& problem, PatternFormat format, const std::string& text) {
+    constexpr std::string_view kKeyWait = " - press a key";
+    fuzz_check(problem.size() <= 78, "a message fits the box's line");
+    fuzz_check(problem.ends_with(kKeyWait), "a message ends with its key wait");
+    for (char c : problem) fuzz_check(c >= 0x20 && c <= 0x7E, "a message holds only printable characters");
+
+    const std::string located = std::string(format_name(format)) + ", line %d column %d";
+    int line = 0, column = 0;
+    if (std::sscanf(problem.c_str(), located.c_str(), &line, &column) != 2) return;
+    size_t start = 0;
+    for (int l = 1; l < line; ++l) {
+        start = text.find('\n', start);
+        fuzz_check(start != std::string::npos, "a message names a line the file has");
+        ++start;
+    }
+    const size_t end = std::min(text.find('\n', start), text.size());
+    fuzz_check(column >= 1 && start + column - 1 < text.size() && start + column - 1 <= end,
+               "a message names a column of its line that the file has");
+}
+
+void check_shared_format(const PatternRead& read, const ByteSource& source, const GridBox& grid,
+                         const std::string& text) {
     fuzz_check(source.taken() <= kMostSharedPatternBytes + 1, "a shared format reads at most one byte past 1 MiB");
-    fuzz_check(read.format == PatternFormat::kRle || !read.rule, "only RLE sets a rule");
+    fuzz_check(read.format == PatternFormat::kRle || read.format == PatternFormat::kLife105 || !read.rule,
+               "only RLE and Life 1.05 set a rule");
+    if (!read.problem.empty()) check_message(read.problem, read.format, text);
     fuzz_check(read.problem.empty() || (!read.rule && !read.cut), "a refused file sets no rule and cuts nothing");
     for (int r = 0; r < kGridSize; ++r)
         for (int c = 0; c < kGridSize; ++c) {
@@ -129,7 +165,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         fuzz_check(read.problem.empty() && !read.rule && !read.cut, "the own format has no rule, cut or problem");
         check_own_format(data, size, source, *grid);
     } else {
-        check_shared_format(read, source, *grid);
+        check_shared_format(read, source, *grid, shared_text(data, size));
     }
     return 0;
 }

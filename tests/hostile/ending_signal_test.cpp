@@ -1,6 +1,7 @@
 // mervo-scripted told to end by a signal while C)reate runs ed with text
 // that ed never wrote: ed saves it into ed.hup, nothing that ran on the
-// console is left running, and the program dies by that signal, every time.
+// console is left running, the transcript is in place, and the program dies
+// by that signal, every time.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -10,8 +11,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "harness/window/child_process.h"
 #include "tests/support/named_cases.h"
-#include "tests/window/child_process.h"
 #include "tests/window/unsaved_edit.h"
 
 namespace {
@@ -31,11 +32,12 @@ struct SignalCase {
     bool command_ignores_hang_up;
 };
 
-// Past the title panel, C)reate, and the lines for ed. The command they
+// Past the title panel, a missing file's message for the transcript, C)reate,
+// and the lines for ed. The command they
 // start never goes quiet, so the script waits for it before each key left,
 // holding the program in C)reate meanwhile.
 std::string script() {
-    std::string keys = "xc";
+    std::string keys = "xFnope{Enter}x0{Enter}c";
     for (const std::string& line : unsaved_edit::lines()) keys += line + "{Enter}";
     return keys + std::string(20, 'y');
 }
@@ -68,6 +70,13 @@ TEST_P(ScriptedEnding, HangsUpTheEditorSoItSavesAndDiesByTheSignal) {
         ASSERT_TRUE(status) << "the program did not end";
         EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == GetParam().signal) << "wait status " << *status;
         unsaved_edit::expect_saved_and_ended(folder, *processes);
+        // The transcript is put in place, whole, on the way out.
+        std::ifstream transcript(folder / "out" / "transcript.txt");
+        std::string first_line;
+        EXPECT_TRUE(std::getline(transcript, first_line));
+        EXPECT_EQ(first_line, "Cannot read \"nope\": No such file or directory - press a key");
+        for (const auto& entry : fs::directory_iterator(folder / "out"))
+            EXPECT_NE(entry.path().filename().string()[0], '.') << entry.path() << " was left behind";
         if (HasFailure()) break;
     }
     fs::remove_all(folder);

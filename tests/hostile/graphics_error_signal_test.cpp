@@ -7,7 +7,7 @@
 #include <csignal>
 #include <ostream>
 
-#include "tests/window/child_process.h"
+#include "harness/window/child_process.h"
 
 namespace {
 

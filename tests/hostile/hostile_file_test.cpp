@@ -15,10 +15,10 @@
 #include <random>
 #include <string>
 
+#include "harness/screen_reader.h"
+#include "harness/screen_view.h"
 #include "source/pattern_loader.h"
 #include "tests/hostile/open_watch.h"
-#include "tests/support/screen_view.h"
-#include "tests/support/screen_reader.h"
 #include "tests/support/session.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include <csignal>
 #include <string>
 
+#include "harness/window/child_process.h"
 #include "tests/support/named_cases.h"
-#include "tests/window/child_process.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "platform/line_editor/console_terminal.h"
 #include "platform/line_editor/directory_file_store.h"
 #include "platform/line_editor/editor.h"
+#include "platform/null/null_backend.h"
 #include "tests/support/named_cases.h"
-#include "tests/support/test_backend.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ std::map<std::string, std::string> files_in(const fs::path& directory) {
 class EditorOnTheConsole : public ::testing::TestWithParam<ConsoleSession> {
 protected:
     void SetUp() override {
-        test_backend::reset();
+        null_backend::reset();
         std::string pattern = (fs::temp_directory_path() / "mervo-console-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         directory_ = pattern;
@@ -70,7 +70,7 @@ protected:
 
 TEST_P(EditorOnTheConsole, ShowsTheSessionAndKeepsTheFiles) {
     const ConsoleSession& session = GetParam();
-    test_backend::feed(session.keys);
+    null_backend::feed(session.keys);
     TextConsole console;
     ConsoleTerminal terminal(console);
     DirectoryFileStore files(directory_);

@@ -10,11 +10,11 @@
 #include "platform/line_editor/console_terminal.h"
 #include "platform/line_editor/directory_file_store.h"
 #include "platform/line_editor/editor.h"
-#include "platform/textmode/terminal.h"
+#include "platform/null/null_backend.h"
+#include "platform/textmode/terminal_emulator.h"
 #include "tests/line_editor/ed_on_terminal.h"
 #include "tests/line_editor/scratch_directory.h"
 #include "tests/support/named_cases.h"
-#include "tests/support/test_backend.h"
 
 namespace line_editor_test {
 namespace {
@@ -57,7 +57,7 @@ void PrintTo(const Outcome& outcome, std::ostream* out) {
 
 Outcome in_the_window(const std::string& keys) {
     ScratchDirectory work(kStartingFiles);
-    platform::textmode::Terminal terminal;
+    platform::textmode::TerminalEmulator terminal;
     Outcome outcome;
     {
         EdOnTerminal ed(work.path(), EdOnTerminal::Echo::kOn);
@@ -71,21 +71,21 @@ Outcome in_the_window(const std::string& keys) {
             if (!running) break;
         }
     }
-    for (int row = 0; row < platform::textmode::kRows; ++row) outcome.rows.push_back(terminal.row_text(row));
+    for (int row = 0; row < platform::kTextModeRows; ++row) outcome.rows.push_back(terminal.row_text(row));
     outcome.files = work.files();
     return outcome;
 }
 
 Outcome in_the_page(const std::string& keys) {
     ScratchDirectory work(kStartingFiles);
-    test_backend::reset();
-    test_backend::feed(keys);
+    null_backend::reset();
+    null_backend::feed(keys);
     platform::line_editor::TextConsole console;
     platform::line_editor::ConsoleTerminal terminal(console);
     platform::line_editor::DirectoryFileStore files(work.path());
     platform::line_editor::Editor(terminal, files).run();
     Outcome outcome;
-    for (int row = 0; row < platform::kConsoleRows; ++row) outcome.rows.push_back(console.row_text(row));
+    for (int row = 0; row < platform::kTextModeRows; ++row) outcome.rows.push_back(console.row_text(row));
     outcome.files = work.files();
     return outcome;
 }

@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "harness/cell_list.h"
 #include "source/pattern_loader.h"
-#include "tests/support/cell_list.h"
 
 // Hands out the bytes of `bytes` one a call, then kEndOfData. The string
 // must outlive the source.

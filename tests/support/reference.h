@@ -7,6 +7,6 @@
 
 #include <string>
 
-#include "platform/png.h"
+#include "platform/pictures/png.h"
 
 ::testing::AssertionResult matches_reference(const platform::IndexedPicture& actual, const std::string& name);

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/png.h"
+#include "platform/pictures/png.h"
 
 // mervo-scripted's exit status when its script ran out before the program
 // ended, as its --help and the README give it.

@@ -1,15 +1,16 @@
 #include "tests/textmode/console_reading.h"
 
-#include "platform/textmode/console_picture.h"
-#include "tests/support/screen_reader.h"
+#include "harness/screen_reader.h"
+#include "platform/textmode/terminal_picture.h"
 
 std::string console_row(const platform::IndexedPicture& picture, int row) {
+    using namespace platform;
     using namespace platform::textmode;
     // The screen reader reads white strokes in the top row of cells.
     platform::IndexedPicture lit;
     lit.width = picture.width;
     lit.height = kCellHeight;
-    const int top = kConsoleTop + row * kCellHeight;
+    const int top = kTextModeTop + row * kCellHeight;
     for (int y = top; y < top + kCellHeight; ++y)
         for (int x = 0; x < picture.width; ++x) lit.pixels.push_back(picture.at(x, y) != 0 ? 15 : 0);
     const std::string text = console_text(lit, 1);

@@ -3,7 +3,7 @@
 // and the program's own 8 × 16 font.
 #include <string>
 
-#include "platform/png.h"
+#include "platform/pictures/png.h"
 
 // Row `row` (from 0) of the console in `picture`, without trailing blanks.
 // Any pixel off the black background counts as lit, so a cell with the

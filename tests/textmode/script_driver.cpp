@@ -7,7 +7,8 @@
 #include "platform/console.h"
 #include "platform/graphics.h"
 
-int main() {
+int main(int argc, char** argv) {
+    take_command_line(argc, argv);
     int driver = DETECT, mode = 0;
     initgraph(&driver, &mode, "");
     restorecrtmode();

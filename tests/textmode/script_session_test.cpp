@@ -10,8 +10,8 @@
 #include <sstream>
 #include <string>
 
-#include "platform/png.h"
-#include "platform/textmode/console_picture.h"
+#include "platform/pictures/png.h"
+#include "platform/textmode/terminal_picture.h"
 #include "tests/support/session.h"
 #include "tests/textmode/console_reading.h"
 
@@ -67,7 +67,7 @@ TEST_F(ScriptedEd, WritesExactlyTheTypedLines) {
     const char* rows[] = {"a", "first line", "second line", ".", "w f.txt", "23"};
     for (int row = 0; row < 6; ++row) EXPECT_EQ(console_row(written, row), rows[row]) << row;
     // The cursor waits under ed's output for the next command.
-    const int cursor_top = platform::textmode::kConsoleTop + 6 * platform::textmode::kCellHeight;
+    const int cursor_top = platform::kTextModeTop + 6 * platform::kCellHeight;
     for (int y = cursor_top + 13; y < cursor_top + 15; ++y)
         for (int x = 0; x < 8; ++x) EXPECT_EQ(written.at(x, y), 7) << x << "," << y;
 

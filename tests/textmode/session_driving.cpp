@@ -27,8 +27,8 @@ bool run_until_shown(TextSession& session, const std::string& text) {
     return run_until(session, [&] { return all_rows(session.terminal()).find(text) != std::string::npos; });
 }
 
-std::string all_rows(const platform::textmode::Terminal& terminal) {
+std::string all_rows(const platform::textmode::TerminalEmulator& terminal) {
     std::string text;
-    for (int row = 0; row < platform::textmode::kRows; ++row) text += terminal.row_text(row) + "\n";
+    for (int row = 0; row < platform::kTextModeRows; ++row) text += terminal.row_text(row) + "\n";
     return text;
 }

@@ -17,4 +17,4 @@ int run_to_end(platform::textmode::TextSession& session);
 bool run_until_shown(platform::textmode::TextSession& session, const std::string& text);
 
 // All rows of the console, each ended by '\n'.
-std::string all_rows(const platform::textmode::Terminal& terminal);
+std::string all_rows(const platform::textmode::TerminalEmulator& terminal);

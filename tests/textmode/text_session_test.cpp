@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/scan_codes.h"
+#include "platform/keys/scan_codes.h"
 #include "platform/textmode/pty_child.h"
 #include "platform/textmode/text_session.h"
 #include "tests/textmode/session_driving.h"

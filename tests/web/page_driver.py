@@ -27,20 +27,26 @@ CLASSIC_RULE_KEYS = "S3 4 3 3 3 3 3 3 3 3 3 3 3 3 3 3 3 3{Enter}"
 NAMED_KEYS = {"Enter": Keys.ENTER, "Esc": Keys.ESCAPE, "BS": Keys.BACKSPACE, "Tab": Keys.TAB}
 
 
-def selenium_keys(script):
-    """The keys of a script in mervo-scripted's notation, for send_keys."""
+def script_keys(script):
+    """The keys of a script in mervo-scripted's notation: characters, and
+    the names in braces ("Enter" for {Enter})."""
     keys, pos = [], 0
     while pos < len(script):
         if script[pos] == "{":
             end = script.index("}", pos)
-            name = script[pos + 1:end]
-            # Ctrl+letter: the letter with Control held, and let go after it.
-            keys.append(Keys.CONTROL + name[-1].lower() + Keys.NULL if name.startswith("Ctrl+") else NAMED_KEYS[name])
+            keys.append(script[pos + 1:end])
             pos = end + 1
         else:
             keys.append(script[pos])
             pos += 1
     return keys
+
+
+def selenium_keys(script):
+    """The keys of a script in mervo-scripted's notation, for send_keys:
+    Ctrl+letter is the letter with Control held, and let go after it."""
+    return [Keys.CONTROL + key[-1].lower() + Keys.NULL if key.startswith("Ctrl+")
+            else NAMED_KEYS[key] if len(key) > 1 else key for key in script_keys(script)]
 
 
 def same_as(expected):
@@ -77,13 +83,19 @@ class Page:
     """One browser with a profile of its own (so nothing is kept from
     another test) on the site's page."""
 
-    def __init__(self, site):
+    def __init__(self, site, phone=None):
+        """`phone`: the device metrics of a phone for Chromium to emulate
+        (width, height, pixelRatio, touch), else a desktop window."""
         self.site = site
         self.profile = tempfile.mkdtemp(prefix="mervo-chromium-")
         options = webdriver.ChromeOptions()
         for argument in ["--headless=new", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage",
-                         "--window-size=1400,1000", "--user-data-dir=" + self.profile]:
+                         "--user-data-dir=" + self.profile]:
             options.add_argument(argument)
+        if phone:
+            options.add_experimental_option("mobileEmulation", {"deviceMetrics": phone})
+        else:
+            options.add_argument("--window-size=1400,1000")
         self.driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
 
     def close(self):
@@ -154,6 +166,20 @@ class Page:
             transfer.items.add(new File([arguments[1]], arguments[0]));
             document.dispatchEvent(new DragEvent('drop', {dataTransfer: transfer, bubbles: true, cancelable: true}));
         """, name, content)
+
+
+def seeded_screens(scripted, keys, first_second, last_second):
+    """A check for Page.wait_for_screen: empty while the canvas shows the
+    screen that mervo-scripted ends on after `keys` with the calendar clock
+    at one of the seconds from first to last, which seed the intro."""
+    candidates = [headless_screen(scripted, "{clock %d}%s" % (second, keys))
+                  for second in range(first_second, last_second + 1)]
+
+    def why_not(screen):
+        if any(not expected.difference(screen) for expected in candidates):
+            return ""
+        return "no seed of the seconds %d to %d gives the canvas" % (first_second, last_second)
+    return why_not
 
 
 def headless_screen(scripted, script, files=(), with_samples=None, shot="last"):

@@ -15,7 +15,7 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
 import pictures
-from page_driver import CLASSIC_RULE_KEYS, Page, Site, headless_run, headless_screen, same_as
+from page_driver import CLASSIC_RULE_KEYS, Page, Site, headless_run, headless_screen, same_as, seeded_screens
 
 SITE = SCRIPTED = REFERENCES = PATTERNS = OUTPUT = None
 site = None
@@ -100,16 +100,9 @@ class RandomRun(PageTest):
         self.page.type("x")
         self.page.wait_for_screen(same_as(pictures.read_png(os.path.join(REFERENCES, "main-screen.png"))),
                                   actual_path("random-run-menu"))
-        intro_over = int(time.time())
-        candidates = {second: headless_screen(SCRIPTED, "{clock %d}xr10{Enter}" % second)
-                      for second in range(started, intro_over + 1)}
+        run = seeded_screens(SCRIPTED, "xr10{Enter}", started, int(time.time()))
         self.page.type("r10{Enter}")
-
-        def why_not(screen):
-            if any(not expected.difference(screen) for expected in candidates.values()):
-                return ""
-            return "no seed of the seconds %d to %d gives the canvas" % (started, intro_over)
-        self.page.wait_for_screen(why_not, actual_path("random-run"))
+        self.page.wait_for_screen(run, actual_path("random-run"))
 
 
 class OwnFiles(PageTest):
@@ -329,7 +322,14 @@ class WithoutWebAssembly(PageTest):
         self.assertFalse(self.page.shown("screen"))
 
 
-if __name__ == "__main__":
+def main():
+    """Runs the test groups of the script that was started, with its
+    command line as this one's."""
+    global SITE, SCRIPTED, REFERENCES, PATTERNS, OUTPUT
     SITE, SCRIPTED, REFERENCES, PATTERNS, OUTPUT = sys.argv[1:6]
     os.makedirs(OUTPUT, exist_ok=True)
     unittest.main(argv=[sys.argv[0]] + sys.argv[6:], verbosity=2)
+
+
+if __name__ == "__main__":
+    main()

@@ -6,9 +6,9 @@
 #include <functional>
 #include <thread>
 
-#include "tests/window/mervo_window.h"
+#include "harness/window/process_info.h"
 #include "tests/support/named_cases.h"
-#include "tests/window/process_info.h"
+#include "tests/window/mervo_window.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "tests/support/screen_view.h"
+#include "harness/screen_view.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/png.h"
+#include "harness/window/window_manager.h"
+#include "platform/pictures/png.h"
 #include "tests/window/window_fixture.h"
-#include "tests/window/window_manager.h"
 
 class MervoWindow : public WindowFixture {
 public:

@@ -10,8 +10,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "tests/support/random_run.h"
-#include "tests/support/screen_view.h"
+#include "harness/random_run.h"
+#include "harness/screen_view.h"
 #include "tests/support/session.h"
 #include "tests/window/mervo_window.h"
 

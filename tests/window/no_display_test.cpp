@@ -7,7 +7,7 @@
 
 #include <csignal>
 
-#include "tests/window/child_process.h"
+#include "harness/window/child_process.h"
 #include "tests/support/named_cases.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/png.h"
+#include "platform/pictures/png.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <sstream>
 #include <thread>
 
-#include "tests/window/process_info.h"
+#include "harness/window/process_info.h"
 
 namespace unsaved_edit {
 namespace {

@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/png.h"
-#include "tests/window/child_process.h"
-#include "tests/window/picture_difference.h"
-#include "tests/window/test_window.h"
-#include "tests/window/xvfb_server.h"
+#include "harness/window/child_process.h"
+#include "harness/window/picture_difference.h"
+#include "harness/window/test_window.h"
+#include "harness/window/xvfb_server.h"
+#include "platform/pictures/png.h"
 
 class WindowFixture : public testing::Test {
 public:

@@ -1,18 +1,19 @@
 // The keys that work the window, and near misses that belong to the program.
-#include "platform/window/window_keys.h"
+#include "platform/keys/window_keys.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
+#include "platform/window/sdl_keys.h"
 #include "tests/support/named_cases.h"
 
 namespace {
 
 using test_cases::PrintTo;
 
-using platform::window::WindowKey;
+using platform::WindowKey;
 
 struct Case {
     const char* name;
@@ -27,7 +28,7 @@ TEST_P(WindowKeys, AreTold) {
     SDL_Keysym keysym{};
     keysym.sym = GetParam().key;
     keysym.mod = GetParam().mod;
-    EXPECT_EQ(platform::window::window_key(keysym), GetParam().expected);
+    EXPECT_EQ(platform::window_key(platform::window::SdlKeys::press_of(keysym)), GetParam().expected);
 }
 
 const Case kCases[] = {

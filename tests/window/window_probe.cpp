@@ -15,7 +15,7 @@
 
 #include "platform/console.h"
 #include "platform/graphics.h"
-#include "platform/png.h"
+#include "platform/pictures/png.h"
 
 namespace {
 
@@ -72,6 +72,8 @@ int halt_on_graphics_error(int error) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Named as the program names its window, where the tests look for it.
+    set_title_part("Life Simulation Program");
     int driver = DETECT, mode = 0;
     initgraph(&driver, &mode, "");
     int error = graphresult();

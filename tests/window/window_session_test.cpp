@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <thread>
 
-#include "platform/png.h"
+#include "harness/window/process_info.h"
+#include "platform/pictures/png.h"
 #include "tests/support/named_cases.h"
-#include "tests/window/process_info.h"
 #include "tests/window/window_fixture.h"
 
 namespace {

@@ -6,6 +6,8 @@
 (function () {
   var FOLDER = '/mervo';             // the program's current folder, kept in the browser
   var SAMPLES = '/samples/patterns'; // the sample patterns that come with the page
+  // What the page hands the program, as PageInputKind in page.h numbers it.
+  var PageInputKind = {KEY_DOWN: 1, SLOWER: 2, FASTER: 3, SAVE_SCREEN: 4};
 
   var canvas = document.getElementById('screen');
   var stage = document.getElementById('stage');
@@ -31,10 +33,20 @@
   // The largest whole number of device pixels per screen pixel that fits.
   function fitCanvas() {
     var ratio = window.devicePixelRatio || 1;
-    var full = document.fullscreenElement === stage;
-    var width = full ? window.innerWidth : window.innerWidth - 16 * 18;
-    var height = full ? window.innerHeight : window.innerHeight - 8;
-    if (width < 640) width = window.innerWidth;
+    var width, height;
+    if (document.fullscreenElement === stage) {
+      width = window.innerWidth;
+      height = window.innerHeight;
+    } else if (getComputedStyle(document.body).flexDirection === 'column') {
+      // Alone across the page, the controls below it: the page's own size,
+      // which no content wider than the screen can stretch.
+      width = document.documentElement.clientWidth;
+      height = document.documentElement.clientHeight;
+    } else {
+      width = window.innerWidth - 16 * 18;
+      height = window.innerHeight - 8;
+      if (width < 640) width = window.innerWidth;
+    }
     var scale = Math.max(1, Math.floor(Math.min(width * ratio / 640, height * ratio / 480)));
     canvas.style.width = (640 * scale / ratio) + 'px';
     canvas.style.height = (480 * scale / ratio) + 'px';
@@ -64,51 +76,30 @@
     setTimeout(function () { URL.revokeObjectURL(link.href); }, 1000);
   }
 
-  function two(n) { return (n < 10 ? '0' : '') + n; }
-
-  // The canvas as a PNG download, named by the local time as the window
-  // names its screenshots.
-  function saveScreen() {
-    var t = new Date();
-    var name = 'mervo-' + t.getFullYear() + two(t.getMonth() + 1) + two(t.getDate()) + '-' +
-               two(t.getHours()) + two(t.getMinutes()) + two(t.getSeconds()) + '.png';
-    canvas.toBlob(function (blob) {
-      offerDownload(blob, name);
-      push({kind: 4, text: 'saved ' + name});
-    }, 'image/png');
+  // The canvas as a PNG download, under the name the program gives it.
+  function saveScreen(name) {
+    canvas.toBlob(function (blob) { offerDownload(blob, name); }, 'image/png');
     canvas.focus();
   }
 
-  function slower() { push({kind: 2}); canvas.focus(); }
-  function faster() { push({kind: 3}); canvas.focus(); }
-
-  // The window's own keys, which never reach the program.
-  function pageKey(e) {
-    if (e.altKey && !e.ctrlKey && e.key === 'Enter') return toggleFullScreen;
-    if (!e.ctrlKey || e.altKey) return null;
-    if (e.key === 'F5') return saveScreen;
-    if (e.key === 'F11') return slower;
-    if (e.key === 'F12') return faster;
-    return null;
-  }
+  function slower() { push({kind: PageInputKind.SLOWER}); canvas.focus(); }
+  function faster() { push({kind: PageInputKind.FASTER}); canvas.focus(); }
+  function askToSaveScreen() { push({kind: PageInputKind.SAVE_SCREEN}); }
 
   var MODIFIERS = ['Shift', 'Control', 'Alt', 'AltGraph', 'Meta', 'CapsLock', 'NumLock', 'ScrollLock', 'OS'];
 
+  // Every key goes to the program, which tells the window's own keys
+  // (Alt+Enter, Ctrl+F5 …) from its keys.
   document.addEventListener('keydown', function (e) {
     if (e.target && e.target.tagName === 'INPUT') return;
     if (e.metaKey || e.isComposing || MODIFIERS.indexOf(e.key) >= 0) return;
     e.preventDefault();
-    var work = pageKey(e);
-    if (work) {
-      if (!e.repeat) work();
-      return;
-    }
-    push({kind: 1, text: e.key, ctrl: e.ctrlKey, alt: e.altKey,
-          altgraph: e.getModifierState && e.getModifierState('AltGraph')});
+    push({kind: PageInputKind.KEY_DOWN, text: e.key, ctrl: e.ctrlKey, alt: e.altKey,
+          altgraph: e.getModifierState && e.getModifierState('AltGraph'), repeat: e.repeat});
   });
 
   document.getElementById('full-screen').addEventListener('click', toggleFullScreen);
-  document.getElementById('save-screen').addEventListener('click', saveScreen);
+  document.getElementById('save-screen').addEventListener('click', askToSaveScreen);
   document.getElementById('slower').addEventListener('click', slower);
   document.getElementById('faster').addEventListener('click', faster);
   document.getElementById('restart').addEventListener('click', function () { location.reload(); });
@@ -220,6 +211,8 @@
       keepFolder();
       listFiles();
     },
+    toggleFullScreen: toggleFullScreen,
+    saveScreen: saveScreen,
     onOpen: function () {
       waitingInputs.forEach(function (input) { Module.pushInput(input); });
       waitingInputs = [];

@@ -1,0 +1,35 @@
+// The key queue between the backend, which fills it whenever it takes in
+// events, and getch(), which empties it.
+#include "platform/keys/key_queue.h"
+
+#include <deque>
+
+#include "platform/backend.h"
+
+namespace platform {
+namespace {
+std::deque<uint8_t> queue;
+KeyWait waiting_for = KeyWait::kAnyKey;
+}
+
+void push_key(uint8_t code) { queue.push_back(code); }
+
+void push_extended_key(uint8_t scan_code) {
+    queue.push_back(0);
+    queue.push_back(scan_code);
+}
+
+bool key_waiting() { return !queue.empty(); }
+void clear_keys() { queue.clear(); }
+
+KeyWait key_wait() { return waiting_for; }
+
+uint8_t pop_key(KeyWait wait) {
+    waiting_for = wait;
+    while (queue.empty()) backend().wait_for_key();
+    const uint8_t code = queue.front();
+    queue.pop_front();
+    return code;
+}
+
+}  // namespace platform

@@ -1,0 +1,30 @@
+#include "platform/keys/window_keys.h"
+
+namespace platform {
+namespace {
+
+// Each window key with the one set of modifiers it takes; Shift is not
+// looked at.
+struct Binding {
+    Key key;
+    bool ctrl, alt;
+    WindowKey work;
+};
+
+constexpr Binding kBindings[] = {
+    {Key::kEnter, false, true, WindowKey::kToggleFullScreen},
+    {Key::kKeypadEnter, false, true, WindowKey::kToggleFullScreen},
+    {Key::kF5, true, false, WindowKey::kSaveScreen},
+    {Key::kF11, true, false, WindowKey::kSlower},
+    {Key::kF12, true, false, WindowKey::kFaster},
+};
+
+}  // namespace
+
+std::optional<WindowKey> window_key(const KeyPress& press) {
+    for (const Binding& binding : kBindings)
+        if (press.key == binding.key && press.ctrl == binding.ctrl && press.alt == binding.alt) return binding.work;
+    return std::nullopt;
+}
+
+}  // namespace platform
