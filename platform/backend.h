@@ -4,6 +4,7 @@
 // into each program; it defines backend().
 #include <cstdint>
 #include <ctime>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -43,6 +44,11 @@ public:
     virtual void leave_text_mode() = 0;
 
     virtual std::time_t calendar_time() = 0;
+
+    // A folder of data that comes with the backend itself rather than with
+    // an installation (the page's samples, in its own file system); empty
+    // when there is none.
+    virtual std::filesystem::path bundled_data() { return {}; }
 
     // The program's part of the title (set_title_part()); may come before
     // open(), so that the title is whole from the start.

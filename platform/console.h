@@ -67,6 +67,9 @@ void take_command_line(int argc, char** argv);
 // The folder that holds the program's executable; empty when it cannot be
 // told.
 std::filesystem::path program_folder();
+// The data that comes with the display itself, such as the page's sample
+// patterns; empty when there is none.
+std::filesystem::path bundled_data();
 
 // The calendar clock, in seconds.
 std::time_t calendar_time();

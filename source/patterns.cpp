@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/console.h"
 #include "platform/graphics.h"
@@ -16,21 +17,32 @@
 
 namespace {
 
+// Where the sample patterns may lie: those that come with the display (the
+// page's), and those installed beside the program: for a program in
+// PREFIX/bin, PREFIX/share/mervo; for one in /usr/games, where Debian puts
+// games, /usr/share/games/mervo.
+std::vector<std::filesystem::path> sample_folders() {
+    std::vector<std::filesystem::path> folders;
+    if (const std::filesystem::path bundled = bundled_data(); !bundled.empty()) folders.push_back(bundled);
+    if (const std::filesystem::path program = program_folder(); !program.empty()) {
+        const std::filesystem::path share = program.parent_path() / "share";
+        folders.push_back(share / "mervo");
+        folders.push_back(share / "games" / "mervo");
+    }
+    return folders;
+}
+
 // The file of that name, or, when a relative name is not there, the one
-// among the installed sample patterns: for a program in PREFIX/bin, in
-// PREFIX/share/mervo and then in PREFIX/share/mervo/patterns; for one in
-// /usr/games, where Debian puts games, in /usr/share/games/mervo and its
-// patterns.
+// among the sample patterns: NAME, then patterns/NAME, in each of their
+// folders.
 void open_pattern_file(std::optional<InputFile>& file, const std::string& name) {
     file.emplace(name);
     if (file->error() != ENOENT || std::filesystem::path(name).is_absolute()) return;
-    const std::filesystem::path folder = program_folder();
-    if (folder.empty()) return;
-    const std::filesystem::path share = folder.parent_path() / "share";
-    const std::filesystem::path installed = share / "mervo", games = share / "games" / "mervo";
-    for (const auto& samples : {installed, installed / "patterns", games, games / "patterns"}) {
-        file.emplace(name, samples);
-        if (file->error() != ENOENT) return;
+    for (const auto& folder : sample_folders()) {
+        for (const auto& samples : {folder, folder / "patterns"}) {
+            file.emplace(name, samples);
+            if (file->error() != ENOENT) return;
+        }
     }
 }
 

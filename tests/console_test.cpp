@@ -141,12 +141,12 @@ TEST_F(Console, WaitsSayWhatTheyWaitFor) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
-        test_backend::feed(c.keys + "x");
+        null_backend::feed(c.keys + "x");
         c.read();
         EXPECT_EQ(getch(), 'x');
         std::vector<KeyWait> expected = c.waits;
         expected.push_back(KeyWait::kAnyKey);
-        EXPECT_EQ(test_backend::waits(), expected);
+        EXPECT_EQ(null_backend::waits(), expected);
     }
 }
 

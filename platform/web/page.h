@@ -33,9 +33,9 @@ void page_save_screen(const char* name);
 // Tells the page what the program waits for: "key", "number" or "text"
 // (a line of either), or "" when it waits no longer.
 void page_set_key_wait(const char* wait);
-// Saves the page's current folder in the browser, so that files written
-// into it are there on the next visit.
-void page_keep_files();
+// Saves the page's kept folder in the browser, so that files written into
+// it are there on the next visit: `path`, absolute, has just been written.
+void page_keep_files(const char* path);
 // True when the display has refreshed since the last call.
 int page_refreshed();
 // Takes the oldest input into `input`; false when there is none.

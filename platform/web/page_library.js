@@ -85,8 +85,8 @@ mergeInto(LibraryManager.library, {
     else delete document.body.dataset.keyWait;
   },
 
-  page_keep_files: function() {
-    if (Module['keepFiles']) Module['keepFiles']();
+  page_keep_files: function(path) {
+    if (Module['keepFiles']) Module['keepFiles'](UTF8ToString(path));
   },
 
   page_next_input__deps: ['$Page'],

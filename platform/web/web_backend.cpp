@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,6 +41,12 @@ double milliseconds_of(Clock::time_point t) {
 
 // Browsers do not tell the display's refresh rate; most refresh at this.
 constexpr int kAssumedRefreshRate = 60;
+
+// Where the page puts the sample patterns it comes with: in patterns/ here.
+constexpr const char* kPageSamples = "/samples";
+
+// Where the page puts the sample patterns it comes with: in patterns/ here.
+constexpr const char* kPageSamples = "/samples";
 
 // The page has no shell: a command other than ed is one it cannot find.
 constexpr int kCommandNotFound = 127;
@@ -101,6 +108,9 @@ public:
     }
 
     std::time_t calendar_time() override { return std::time(nullptr); }
+
+    // The samples come with the page, read-only, apart from the kept folder.
+    std::filesystem::path bundled_data() override { return kPageSamples; }
 
     // The page's title is the window's.
     void set_title_part(const std::string& part) override { presenter_.set_title_part(part); }

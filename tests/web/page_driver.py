@@ -81,13 +81,14 @@ class _QuietHandler(http.server.SimpleHTTPRequestHandler):
 
 class Page:
     """One browser with a profile of its own (so nothing is kept from
-    another test) on the site's page."""
+    another test) on the site's page; the profile in the folder `profile_in`
+    when given, and the browser's settings `prefs`."""
 
-    def __init__(self, site, phone=None):
+    def __init__(self, site, phone=None, profile_in=None, prefs=None):
         """`phone`: the device metrics of a phone for Chromium to emulate
         (width, height, pixelRatio, touch), else a desktop window."""
         self.site = site
-        self.profile = tempfile.mkdtemp(prefix="mervo-chromium-")
+        self.profile = tempfile.mkdtemp(prefix="mervo-chromium-", dir=profile_in)
         options = webdriver.ChromeOptions()
         for argument in ["--headless=new", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage",
                          "--user-data-dir=" + self.profile]:
@@ -96,6 +97,8 @@ class Page:
             options.add_experimental_option("mobileEmulation", {"deviceMetrics": phone})
         else:
             options.add_argument("--window-size=1400,1000")
+        if prefs:
+            options.add_experimental_option("prefs", prefs)
         self.driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
 
     def close(self):

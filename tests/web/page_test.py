@@ -13,6 +13,7 @@ import unittest
 
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.select import Select
 
 import pictures
 from page_driver import CLASSIC_RULE_KEYS, Page, Site, headless_run, headless_screen, same_as, seeded_screens
@@ -238,7 +239,7 @@ class CreateAFile(PageTest):
         listed = lambda: self.page.driver.execute_script(
             "return Array.from(document.getElementById('files').options).map(o => o.value)")
         self.page.wait_until(lambda: "glider2.txt" in listed(), "the page does not list glider2.txt")
-        self.page.driver.execute_script("document.getElementById('files').value = 'glider2.txt'")
+        Select(self.page.driver.find_element(By.ID, "files")).select_by_value("glider2.txt")
         self.page.driver.find_element("id", "download-file").click()
         path = os.path.join(downloads, "glider2.txt")
         self.page.wait_until(lambda: os.path.exists(path), "glider2.txt was not downloaded")

@@ -1,24 +1,19 @@
 // The page around the program: it loads the WebAssembly module, scales the
-// canvas, hands the page's keys and controls to the program, keeps the
-// user's pattern files and says when the program has ended.
+// canvas, hands the page's keys and controls to the program, gives it the
+// files (files.js) and says when the program has ended.
 'use strict';
 
 (function () {
-  var FOLDER = '/mervo';             // the program's current folder, kept in the browser
-  var SAMPLES = '/samples/patterns'; // the sample patterns that come with the page
   // What the page hands the program, as PageInputKind in page.h numbers it.
   var PageInputKind = {KEY_DOWN: 1, SLOWER: 2, FASTER: 3, SAVE_SCREEN: 4};
 
   var canvas = document.getElementById('screen');
   var stage = document.getElementById('stage');
-  var statusLine = document.getElementById('status');
   var waitingInputs = [];
-  var filesReady = false;
 
-  function say(text) { statusLine.textContent = text; }
-
+  // The notice takes the canvas's place, which the canvas keeps.
   function showNotice(id, text) {
-    canvas.hidden = true;
+    canvas.style.visibility = 'hidden';
     var notice = document.getElementById(id);
     if (text) notice.textContent = text;
     notice.hidden = false;
@@ -66,16 +61,6 @@
     canvas.focus();
   }
 
-  function offerDownload(blob, name) {
-    var link = document.createElement('a');
-    link.href = URL.createObjectURL(blob);
-    link.download = name;
-    document.body.appendChild(link);
-    link.click();
-    link.remove();
-    setTimeout(function () { URL.revokeObjectURL(link.href); }, 1000);
-  }
-
   // The canvas as a PNG download, under the name the program gives it.
   function saveScreen(name) {
     canvas.toBlob(function (blob) { offerDownload(blob, name); }, 'image/png');
@@ -104,113 +89,12 @@
   document.getElementById('faster').addEventListener('click', faster);
   document.getElementById('restart').addEventListener('click', function () { location.reload(); });
 
-  // The user's files go into the current folder under their names, and
-  // the folder is saved in the browser.
-  function keepFolder() {
-    FS.syncfs(false, function (error) {
-      if (error) say('The browser did not keep the files: ' + error);
-    });
-  }
-
-  // The files of the current folder, for the user to download or delete:
-  // the ones they added and the ones the program's editor wrote.
-  var fileList = document.getElementById('files');
-
-  function listFiles() {
-    var chosen = fileList.value;
-    fileList.textContent = '';
-    FS.readdir(FOLDER).filter(function (name) {
-      return FS.isFile(FS.stat(FOLDER + '/' + name).mode);
-    }).sort().forEach(function (name) {
-      var option = document.createElement('option');
-      option.value = option.textContent = name;
-      fileList.appendChild(option);
-    });
-    if (chosen) fileList.value = chosen;
-    if (!fileList.value && fileList.options.length) fileList.selectedIndex = 0;
-    document.getElementById('download-file').disabled = !fileList.value;
-    document.getElementById('delete-file').disabled = !fileList.value;
-  }
-
-  document.getElementById('download-file').addEventListener('click', function () {
-    var name = fileList.value;
-    if (name) offerDownload(new Blob([FS.readFile(FOLDER + '/' + name)]), name);
-    canvas.focus();
-  });
-  document.getElementById('delete-file').addEventListener('click', function () {
-    var name = fileList.value;
-    if (!name) return;
-    FS.unlink(FOLDER + '/' + name);
-    keepFolder();
-    listFiles();
-    say('Deleted ' + name + '.');
-    canvas.focus();
-  });
-
-  function addFiles(files) {
-    if (!filesReady) return say('The program is still loading; add the file again in a moment.');
-    var left = files.length, added = [];
-    Array.prototype.forEach.call(files, function (file) {
-      file.arrayBuffer().then(function (content) {
-        FS.writeFile(FOLDER + '/' + file.name, new Uint8Array(content));
-        added.push(file.name);
-      }).catch(function (error) {
-        say('Cannot read ' + file.name + ': ' + error);
-      }).then(function () {
-        if (--left > 0) return;
-        keepFolder();
-        listFiles();
-        if (added.length) say('Added ' + added.join(', ') + ': F)ile loads it by name.');
-      });
-    });
-    canvas.focus();
-  }
-
-  var picker = document.getElementById('add-file');
-  picker.addEventListener('change', function () {
-    addFiles(picker.files);
-    picker.value = '';
-  });
-  document.addEventListener('dragover', function (e) {
-    e.preventDefault();
-    document.body.classList.add('dropping');
-  });
-  document.addEventListener('dragleave', function () { document.body.classList.remove('dropping'); });
-  document.addEventListener('drop', function (e) {
-    e.preventDefault();
-    document.body.classList.remove('dropping');
-    if (e.dataTransfer && e.dataTransfer.files.length) addFiles(e.dataTransfer.files);
-  });
-
-  function copySamples(from, to) {
-    try { FS.mkdir(to); } catch (exists) { /* kept from an earlier visit */ }
-    FS.readdir(from).forEach(function (name) {
-      if (name !== '.' && name !== '..') FS.writeFile(to + '/' + name, FS.readFile(from + '/' + name));
-    });
-  }
-
   var Module = window.Module = {
     // The kept folder is read back before the program starts.
-    preRun: [function () {
-      FS.mkdir(FOLDER);
-      FS.mount(FS.filesystems.IDBFS, {}, FOLDER);
-      Module.addRunDependency('kept-files');
-      FS.syncfs(true, function (error) {
-        if (error) say('The browser gave no kept files back: ' + error);
-        Module.removeRunDependency('kept-files');
-      });
-    }],
-    onRuntimeInitialized: function () {
-      copySamples(SAMPLES, FOLDER + '/patterns');
-      FS.chdir(FOLDER);
-      filesReady = true;
-      listFiles();
-    },
+    preRun: [KeptFiles.mount],
+    onRuntimeInitialized: PageFiles.ready,
     // The program wrote a file (C)reate's editor did).
-    keepFiles: function () {
-      keepFolder();
-      listFiles();
-    },
+    keepFiles: PageFiles.written,
     toggleFullScreen: toggleFullScreen,
     saveScreen: saveScreen,
     onOpen: function () {

@@ -1,0 +1,191 @@
+// The Files list: the user's own files, kept in the browser, and the
+// samples that come with the page, read-only, under their own heading.
+// Both can be downloaded; the user's can be deleted, and the deletion undone
+// for a few seconds. Files come in by picking or dropping them, and from
+// C)reate's editor.
+'use strict';
+
+var PageFiles = (function () {
+  var SAMPLES = '/samples';  // the page's samples, in patterns/ below it; F)ile finds them there
+  var UNDO_TIME = 10000;     // milliseconds in which a deletion can be undone
+
+  var canvas = document.getElementById('screen');
+  var fileList = document.getElementById('files');
+  var downloadButton = document.getElementById('download-file');
+  var deleteButton = document.getElementById('delete-file');
+  var deletedLine = document.getElementById('deleted');
+  var deletedText = document.getElementById('deleted-text');
+  var ready = false;
+  var deleted = {};  // name → contents, deleted lately, that Undo puts back
+  var undoTimer = null;
+
+  // Each option's value is the file's name as the program opens it from
+  // the kept folder, its current folder: a sample's is absolute.
+  var GROUPS = [
+    {heading: 'Your files', folder: KeptFiles.FOLDER, value: ''},
+    {heading: 'Samples (read-only)', folder: SAMPLES, value: SAMPLES + '/'},
+  ];
+
+  // The names of the files below `folder`, relative to it, sorted.
+  function filesBelow(folder) {
+    var names = [];
+    (function walk(dir, prefix) {
+      FS.readdir(dir).forEach(function (entry) {
+        if (entry === '.' || entry === '..') return;
+        var mode = FS.stat(dir + '/' + entry).mode;
+        if (FS.isDir(mode)) walk(dir + '/' + entry, prefix + entry + '/');
+        else if (FS.isFile(mode)) names.push(prefix + entry);
+      });
+    })(folder, '');
+    return names.sort();
+  }
+
+  // The samples cannot be written over or added to, as in a system folder.
+  function makeReadOnly(folder) {
+    var folders = [folder];
+    filesBelow(folder).forEach(function (name) {
+      FS.chmod(folder + '/' + name, 292);  // 0444
+      var parent = (folder + '/' + name).replace(/\/[^/]*$/, '');
+      if (folders.indexOf(parent) < 0) folders.push(parent);
+    });
+    folders.forEach(function (path) { FS.chmod(path, 365); });  // 0555
+  }
+
+  // The chosen file's path, and its name in the kept folder (null for a
+  // sample).
+  function chosenFile() {
+    var value = fileList.value;
+    if (!value) return null;
+    var sample = value.charAt(0) === '/';
+    return {path: sample ? value : KeptFiles.path(value), keptName: sample ? null : value};
+  }
+
+  function listFiles() {
+    if (!ready) return;
+    var chosen = fileList.value;
+    fileList.textContent = '';
+    GROUPS.forEach(function (group) {
+      var heading = document.createElement('optgroup');
+      heading.label = group.heading;
+      filesBelow(group.folder).forEach(function (name) {
+        var option = document.createElement('option');
+        var state = group.value ? '' : KeptFiles.state(name);
+        option.value = group.value + name;
+        option.textContent = name + (state ? ' (' + state + ')' : '');
+        heading.appendChild(option);
+      });
+      fileList.appendChild(heading);
+    });
+    fileList.value = chosen;
+    if (!fileList.value && fileList.options.length) fileList.selectedIndex = 0;
+    var choice = chosenFile();
+    downloadButton.disabled = !choice;
+    deleteButton.disabled = !choice || !choice.keptName;
+  }
+
+  function downloadChosen() {
+    var choice = chosenFile();
+    if (choice) offerDownload(new Blob([FS.readFile(choice.path)]), choice.path.split('/').pop());
+    canvas.focus();
+  }
+
+  function showUndo() {
+    deletedText.textContent = 'Deleted ' + Object.keys(deleted).join(', ') + ' \u2014';
+    deletedLine.hidden = false;
+    clearTimeout(undoTimer);
+    undoTimer = setTimeout(endUndo, UNDO_TIME);
+  }
+
+  function endUndo() {
+    clearTimeout(undoTimer);
+    deleted = {};
+    deletedLine.hidden = true;
+  }
+
+  function deleteChosen() {
+    var choice = chosenFile();
+    if (!choice || !choice.keptName) return;
+    deleted[choice.keptName] = FS.readFile(choice.path);
+    FS.unlink(choice.path);
+    KeptFiles.forget(choice.keptName);
+    showUndo();
+    canvas.focus();
+  }
+
+  // The deleted files come back as they were, unless a file of the same
+  // name has come since: that one is never written over.
+  function undo() {
+    var names = Object.keys(deleted), restored = [], taken = [];
+    names.forEach(function (name) {
+      var path = KeptFiles.path(name);
+      if (FS.analyzePath(path).exists) return taken.push(name);
+      FS.writeFile(path, deleted[name]);
+      restored.push(name);
+    });
+    endUndo();
+    if (restored.length) KeptFiles.keep(restored, 'Restored');
+    if (taken.length) KeptFiles.say('Not restored: a file named ' + taken.join(', ') + ' is there now.');
+    canvas.focus();
+  }
+
+  function addFiles(files) {
+    if (!ready) return KeptFiles.say('The program is still loading; add the file again in a moment.');
+    // Read all before any is saved, so that one save takes them all.
+    var unread = [];
+    Promise.all(Array.prototype.map.call(files, function (file) {
+      return file.arrayBuffer().then(function (content) {
+        FS.writeFile(KeptFiles.path(file.name), new Uint8Array(content));
+        return file.name;
+      }, function (error) {
+        unread.push(file.name + ' (' + error + ')');
+      });
+    })).then(function (names) {
+      names = names.filter(Boolean);
+      if (names.length) KeptFiles.keep(names, 'Added');
+      if (unread.length) KeptFiles.say('Cannot read ' + unread.join(', ') + '.');
+    });
+    canvas.focus();
+  }
+
+  var picker = document.getElementById('add-file');
+  picker.addEventListener('change', function () {
+    addFiles(picker.files);
+    picker.value = '';
+  });
+  document.addEventListener('dragover', function (e) {
+    e.preventDefault();
+    document.body.classList.add('dropping');
+  });
+  document.addEventListener('dragleave', function () { document.body.classList.remove('dropping'); });
+  document.addEventListener('drop', function (e) {
+    e.preventDefault();
+    document.body.classList.remove('dropping');
+    if (e.dataTransfer && e.dataTransfer.files.length) addFiles(e.dataTransfer.files);
+  });
+  fileList.addEventListener('change', listFiles);
+  downloadButton.addEventListener('click', downloadChosen);
+  deleteButton.addEventListener('click', deleteChosen);
+  document.getElementById('undo-delete').addEventListener('click', undo);
+  KeptFiles.onChange(listFiles);
+
+  return {
+    // The program is about to start: it runs in the kept folder, which has
+    // a patterns/ of its own for the user's patterns.
+    ready: function () {
+      makeReadOnly(SAMPLES);
+      if (!FS.analyzePath(KeptFiles.path('patterns')).exists) FS.mkdir(KeptFiles.path('patterns'));
+      FS.chdir(KeptFiles.FOLDER);
+      ready = true;
+      listFiles();
+    },
+
+    // The program wrote the file at `path` (C)reate's editor did).
+    written: function (path) {
+      var prefix = KeptFiles.FOLDER + '/';
+      if (path.indexOf(prefix) !== 0) {
+        return KeptFiles.say(path + ' is outside the kept folder: it is gone when the page is closed.');
+      }
+      KeptFiles.keep([path.slice(prefix.length)], 'Kept');
+    },
+  };
+})();
