@@ -45,9 +45,6 @@ constexpr int kAssumedRefreshRate = 60;
 // Where the page puts the sample patterns it comes with: in patterns/ here.
 constexpr const char* kPageSamples = "/samples";
 
-// Where the page puts the sample patterns it comes with: in patterns/ here.
-constexpr const char* kPageSamples = "/samples";
-
 // The page has no shell: a command other than ed is one it cannot find.
 constexpr int kCommandNotFound = 127;
 
