@@ -19,9 +19,16 @@ void Buffer::changing() {
     state_.modified = true;
 }
 
+size_t Buffer::size_of(const std::vector<std::string>& texts) {
+    size_t bytes = 0;
+    for (const std::string& text : texts) bytes += text.size() + 1;
+    return bytes;
+}
+
 void Buffer::insert(int after, const std::vector<std::string>& texts) {
     if (texts.empty()) return;
     changing();
+    state_.bytes += size_of(texts);
     std::vector<Line> lines;
     for (const std::string& text : texts) lines.push_back({text, next_identity_++});
     state_.lines.insert(state_.lines.begin() + after, lines.begin(), lines.end());
@@ -32,6 +39,7 @@ std::vector<std::string> Buffer::remove(int first, int last) {
     changing();
     std::vector<std::string> texts;
     for (int line = first; line <= last; ++line) texts.push_back(text(line));
+    state_.bytes -= size_of(texts);
     state_.lines.erase(state_.lines.begin() + (first - 1), state_.lines.begin() + last);
     return texts;
 }
@@ -39,6 +47,7 @@ std::vector<std::string> Buffer::remove(int first, int last) {
 void Buffer::reset(const std::vector<std::string>& texts) {
     state_ = State{};
     for (const std::string& text : texts) state_.lines.push_back({text, next_identity_++});
+    state_.bytes = size_of(texts);
     state_.current = last();
     before_command_.reset();
     undo_.reset();

@@ -12,6 +12,11 @@ namespace platform::line_editor {
 
 class Buffer {
 public:
+    // The most text it holds, line ends counted: enough for any pattern,
+    // and little enough that commands that double it again and again are
+    // refused before they take all the memory there is.
+    static constexpr size_t kCapacity = size_t{4} << 20;
+
     int last() const { return static_cast<int>(state_.lines.size()); }
     int current() const { return state_.current; }
     void set_current(int line) { state_.current = line; }
@@ -24,8 +29,12 @@ public:
     // Where the line with this identity is now, if it is still there.
     std::optional<int> line_of(unsigned long identity) const;
 
+    // Whether `more` bytes of text (line ends counted) fit in.
+    bool has_room_for(size_t more) const { return more <= kCapacity - state_.bytes; }
+    static size_t size_of(const std::vector<std::string>& texts);
+
     // Puts `texts` after line `after` (0: at the top); the current line
-    // becomes the last of them.
+    // becomes the last of them. They must have room.
     void insert(int after, const std::vector<std::string>& texts);
     // Takes out lines first … last and returns their texts. The current
     // line is not moved.
@@ -53,6 +62,7 @@ private:
         std::vector<Line> lines;
         int current = 0;
         bool modified = false;
+        size_t bytes = 0;  // the text of its lines, each with a line end
     };
 
     // Called before anything changes: the state from before the command is

@@ -25,6 +25,7 @@ Error Editor::contents_of(const std::string& name, std::vector<std::string>& lin
         return Error::kCannotOpenInput;
     }
     const std::string& contents = *file.contents;
+    if (!buffer_.has_room_for(contents.size() + 1)) return Error::kBufferFull;
     bytes = contents.size();
     lines.clear();
     for (size_t start = 0; start < contents.size();) {

@@ -27,7 +27,11 @@ Error Editor::add_text(char letter, const Addresses& given, std::string_view res
         buffer_.set_current(second);
     }
     std::vector<std::string> texts;
-    const Error text_error = read_text(texts);
+    Error text_error = read_text(texts);
+    if (!buffer_.has_room_for(Buffer::size_of(texts))) {
+        texts.clear();
+        text_error = Error::kBufferFull;
+    }
     buffer_.insert(after, texts);
     if (failed(text_error)) return text_error;
     return print_current(flags);
@@ -84,6 +88,7 @@ Error Editor::move_or_copy(char letter, const Addresses& given, std::string_view
     start_change();
     std::vector<std::string> texts;
     for (int line = first; line <= second; ++line) texts.push_back(buffer_.text(line));
+    if (letter == 't' && !buffer_.has_room_for(Buffer::size_of(texts))) return Error::kBufferFull;
     if (letter == 'm') {
         if (destination == first - 1 || destination == second) {
             buffer_.set_modified(true);
@@ -103,6 +108,7 @@ Error Editor::put(const Addresses& given, std::string_view rest) {
     if (const Error error = read_suffix(rest, flags); failed(error)) return error;
     start_change();
     if (cut_.empty()) return Error::kNothingToPut;
+    if (!buffer_.has_room_for(Buffer::size_of(cut_))) return Error::kBufferFull;
     buffer_.insert(line, cut_);
     return print_current(flags);
 }

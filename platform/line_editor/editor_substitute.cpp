@@ -160,6 +160,10 @@ Error Editor::substitute_lines(int first, int last, const Regex& regex, int prin
     std::vector<regmatch_t> groups;
     for (int line = first; line <= last; ++line) {
         const std::string text = buffer_.text(line);
+        // The line may grow only as far as the buffer has room.
+        const auto fits = [&](size_t length) {
+            return length <= text.size() || buffer_.has_room_for(length - text.size());
+        };
         std::string out;
         size_t from = 0;
         int found = 0;
@@ -180,6 +184,7 @@ Error Editor::substitute_lines(int first, int last, const Regex& regex, int prin
             if (substitute_all_ || found == substitute_count_) {
                 out += last_replacement_->for_match(text, groups, regex.subexpressions());
                 replaced = true;
+                if (!fits(out.size())) return Error::kBufferFull;
             } else {
                 out.append(text, start, end - start);
             }
@@ -193,6 +198,7 @@ Error Editor::substitute_lines(int first, int last, const Regex& regex, int prin
         }
         if (!replaced) continue;
         if (from < text.size()) out.append(text, from);
+        if (!fits(out.size())) return Error::kBufferFull;
         const std::vector<std::string> lines = split_lines(out);
         cut_ = buffer_.remove(line, line);
         buffer_.insert(line - 1, lines);

@@ -32,6 +32,7 @@ const char* help_text(Error error) {
     case Error::kNoPreviousCommand: return "No previous command";
     case Error::kInvalidRedirection: return "Invalid redirection";
     case Error::kNoShell: return "No shell here: this editor cannot run commands";
+    case Error::kBufferFull: return "Buffer full";
     case Error::kInterrupt: return "Interrupt";
     case Error::kUnexpectedEndOfFile: return "Unexpected end-of-file";
     case Error::kInvalidPattern: return "Invalid regular expression";

@@ -32,6 +32,7 @@ enum class Error {
     kNoPreviousCommand,
     kInvalidRedirection,
     kNoShell,
+    kBufferFull,
     kInterrupt,
     kUnexpectedEndOfFile,
     kInvalidPattern,  // its words come from the regular expression library
