@@ -149,6 +149,18 @@ LOAD_GLIDER_CLASSIC = CLASSIC_RULE_KEYS + "Fglider2.txt{Enter}4{Enter}"
 YELLOW = 0xFFFF55
 
 
+# Sessions typed into C)reate: in the page its own editor answers them, in
+# mervo-scripted GNU ed behind the window's terminal.
+TYPED_SESSIONS = [
+    ("long-line", "a{Enter}" + "O" * 140 + "{Enter}.{Enter}w long.txt{Enter}e long.txt{Enter},l{Enter}"),
+    ("kill-and-escape", "a{Enter}1111{Ctrl+U}0{Enter}junk{Esc}kept{BS}t{Enter}.{Enter}w keys.txt{Enter}"
+                        "e keys.txt{Enter},l{Enter}"),
+    ("interrupt", "a{Enter}x{Enter}y{Ctrl+C},p{Enter}abc{Ctrl+C}h{Enter}"),
+    ("substitute-undo-edit", "a{Enter}.*{Enter}..*{Enter}***{Enter}.{Enter}w g.txt{Enter},s/\\*/O/g{Enter},p{Enter}"
+                             "u{Enter},p{Enter}s/\\./o/p{Enter}e g.txt{Enter}e g.txt{Enter},n{Enter}"),
+]
+
+
 def live_cells(screen):
     """The grid's live cells: one pixel each, 7 apart across and 4 down."""
     return {(row, col) for row in range(100) for col in range(100)
@@ -191,6 +203,15 @@ class CreateAFile(PageTest):
                         return "row %d, column %d of the console is not as %r" % (row + 1, col + 1, text)
             return ""
         self.page.wait_for_screen(why_not, actual_path("create-console"))
+
+    def test_typed_sessions_show_what_gnu_ed_shows(self):
+        # Each session reads back the file it wrote, so the screen shows it.
+        for name, keys in TYPED_SESSIONS:
+            with self.subTest(name):
+                self.page.load()
+                self.page.type("xC" + keys)
+                expected = headless_screen(SCRIPTED, "xC" + keys + "{shot ed}", shot="ed")
+                self.expect_screen(expected, "typed-" + name)
 
     def type_as_key_events(self, text):
         """Typed as the page's key events give it: Selenium's typing in
