@@ -30,6 +30,8 @@ constexpr char kHelp[] =
     "Keys of the window:\n"
     "  Alt+Enter              full screen and back\n"
     "  Ctrl+F5                save the screen as a PNG in the current folder\n"
+    "  Ctrl+Shift+F5          start / stop recording the window as an animated\n"
+    "                         GIF in the current folder\n"
     "  Ctrl+F11 / Ctrl+F12    halve / double the pace of drawing\n"
     "\n"
     "Exit status:\n"

@@ -52,15 +52,18 @@ TEST(Script, KeysByNameAndByCharacter) {
 }
 
 TEST(Script, CommandsAndLineEnds) {
-    const Parsed parsed = parse("{clock 1234}R\n5{Enter}\r\n{shot after run}{close}");
+    const Parsed parsed = parse("{clock 1234}R\n5{Enter}\r\n{shot after run}{Record Glider Run}x{RECORD}{close}");
     ASSERT_TRUE(parsed.error.empty()) << parsed.error;
     const std::vector<Step> steps = steps_of(parsed.script);
-    ASSERT_EQ(steps.size(), 6u);
+    ASSERT_EQ(steps.size(), 9u);
     EXPECT_EQ(std::get<Clock>(steps[0]).seconds, 1234);
     EXPECT_EQ(key_codes(steps[1]), std::vector<uint8_t>{'R'});
     EXPECT_EQ(key_codes(steps[3]), std::vector<uint8_t>{13});
     EXPECT_EQ(std::get<Shot>(steps[4]).name, "after run");
-    EXPECT_TRUE(std::holds_alternative<Close>(steps[5]));
+    EXPECT_EQ(std::get<Record>(steps[5]).name, "Glider Run");
+    EXPECT_EQ(key_codes(steps[6]), std::vector<uint8_t>{'x'});
+    EXPECT_EQ(std::get<Record>(steps[7]).name, "");
+    EXPECT_TRUE(std::holds_alternative<Close>(steps[8]));
 }
 
 TEST(Script, UnknownNamesAreErrors) {
@@ -86,6 +89,11 @@ TEST(Script, ErrorsSayWhatAndOnWhichLine) {
         {"{shot /tmp/x}", "line 1: {shot /tmp/x}: a shot's name is a file name"},
         {"{shot .}", "line 1: {shot .}: a shot's name is a file name"},
         {"{shot ..}", "line 1: {shot ..}: a shot's name is a file name"},
+        {"{record a/b}", "line 1: {record a/b}: a recording's name is a file name"},
+        {"{record ..}", "line 1: {record ..}: a recording's name is a file name"},
+        {"\n{record last}", "line 2: {record last}: a recording's name is a file name"},
+        {"{record " + std::string(247, 'r') + "}", "line 1: a recording's name is longer than 246 bytes"},
+        {"{recording}", "line 1: unknown key or command {recording}"},
         {"\n{" + unclosed + "}", "line 2: a '{' without its '}': {aaaa"},
         {"x{shot a", "line 1: a '{' without its '}': {shot a"},
         {"x{", "line 1: a '{' without its '}'"},
@@ -122,7 +130,7 @@ TEST(Script, ShotNamesAreKeptAsWritten) {
 // whole text.
 TEST(Script, PiecesOfAnySizeReadAsTheWhole) {
     const std::string scripts[] = {
-        "{clock 7}x\u00e9\u25a0{Enter}\r\n{{}{F12}{shot \u00e9t\u00e9}ab{Alt+Q}{close}\n",
+        "{clock 7}x\u00e9\u25a0{Enter}\r\n{{}{F12}{shot \u00e9t\u00e9}ab{record r\u00e9}{Alt+Q}{record}{close}\n",
         "ok\n\u00e9{Nope}",
         "ab\u00e9\xc3",
         "x{shot a",
@@ -144,6 +152,9 @@ TEST(Script, PiecesOfAnySizeReadAsTheWhole) {
                 EXPECT_EQ(key_codes(steps[i]), key_codes(expected[i])) << text << " step " << i;
                 if (const auto* shot = std::get_if<Shot>(&steps[i])) {
                     EXPECT_EQ(shot->name, std::get<Shot>(expected[i]).name);
+                }
+                if (const auto* record = std::get_if<Record>(&steps[i])) {
+                    EXPECT_EQ(record->name, std::get<Record>(expected[i]).name);
                 }
                 if (const auto* clock = std::get_if<Clock>(&steps[i])) {
                     EXPECT_EQ(clock->seconds, std::get<Clock>(expected[i]).seconds);

@@ -45,6 +45,19 @@ TEST(WindowTitle, NamesTheRuleBeforeThePaceAndTheNote) {
     EXPECT_EQ(title.text(t0 + 3s), "Life Simulation Program — B3/S23 — pace ×1/2");
 }
 
+TEST(WindowTitle, SaysSoWhileRecording) {
+    WindowTitle title;
+    title.set_program_part("Life Simulation Program — B3/S23");
+    title.set_recording(true);
+    EXPECT_EQ(title.text(t0), "Life Simulation Program — B3/S23 — recording");
+    title.set_pace("×2");
+    title.add_note("saved a.png", t0);
+    EXPECT_EQ(title.text(t0), "Life Simulation Program — B3/S23 — pace ×2 — recording — saved a.png");
+    title.set_recording(false);
+    title.add_note("saved mervo-20240101-120000.gif", t0);
+    EXPECT_EQ(title.text(t0), "Life Simulation Program — B3/S23 — pace ×2 — saved mervo-20240101-120000.gif");
+}
+
 TEST(WindowTitle, ShowsANoteForThreeSeconds) {
     WindowTitle title = named();
     title.set_pace("unlimited");

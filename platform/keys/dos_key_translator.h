@@ -33,7 +33,7 @@ enum class Key {
 struct KeyPress {
     Key key = Key::kOther;
     char letter = 0;  // 'a' to 'z' when the key is that letter on the layout
-    bool ctrl = false, alt = false;
+    bool ctrl = false, alt = false, shift = false;
     bool altgr = false;  // AltGr is down: the press types a character of the layout's third level
     bool num_lock = false;
 };

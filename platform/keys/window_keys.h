@@ -10,6 +10,7 @@ namespace platform {
 enum class WindowKey {
     kToggleFullScreen,  // Alt+Enter
     kSaveScreen,        // Ctrl+F5
+    kRecord,            // Ctrl+Shift+F5: starts or stops a recording
     kSlower,            // Ctrl+F11
     kFaster,            // Ctrl+F12
 };

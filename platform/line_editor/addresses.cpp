@@ -1,88 +1,128 @@
-// Addresses are read as ed reads them: one address is a base (a number, '.'
-// or '$', '.' when left out) followed by offsets; a ',' pairs the address
-// before it with the one after it, either of which may be left out.
+// One address is a base (a number, '.', '$', a pattern or a mark; '.' when
+// left out) followed by offsets; ',' or ';' pairs the address before it
+// with the one after it, either of which may be left out.
 #include "platform/line_editor/addresses.h"
 
 #include <climits>
 
+#include "platform/line_editor/characters.h"
+
 namespace platform::line_editor {
 namespace {
 
-bool is_blank(char c) { return c == ' ' || c == '\t'; }
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
-// Nothing when the number is past int's range.
-std::optional<long long> read_number(std::string_view& line) {
-    long long value = 0;
+void skip_blanks(std::string_view& line) {
+    while (!line.empty() && is_blank(line.front())) line.remove_prefix(1);
+}
+
+Error read_number(std::string_view& line, long long& value) {
+    value = 0;
     while (!line.empty() && is_digit(line.front())) {
         value = value * 10 + (line.front() - '0');
-        if (value > INT_MAX) return std::nullopt;
+        if (value > INT_MAX) return Error::kNumberOutOfRange;
         line.remove_prefix(1);
     }
-    return value;
+    return Error::kNone;
 }
 
-// One address, if there is one here, into `address`. '+N' and '-N' move by
-// N, a lone '+' or '-' by one, and a number after anything else adds
-// itself ('.2' is '.+2', '2 3' is 5). A '.' or '$' anywhere but first is
-// refused. Returns false when the address is refused.
-bool read_address(std::string_view& line, int current, int last, std::optional<int>& address) {
-    while (!line.empty() && is_blank(line.front())) line.remove_prefix(1);
-    const size_t length_before = line.size();
-    long long value = current;
-    bool base_allowed = true;
-    while (!line.empty()) {
-        const char c = line.front();
-        if (is_digit(c)) {
-            const std::optional<long long> number = read_number(line);
-            if (!number) return false;
-            value = base_allowed ? *number : value + *number;
-        } else if (c == '.' || c == '$') {
-            if (!base_allowed) return false;
-            value = c == '.' ? current : last;
-            line.remove_prefix(1);
-        } else if (c == '+' || c == '-' || is_blank(c)) {
-            line.remove_prefix(1);
-            const int sign = c == '-' ? -1 : 1;
-            if (!line.empty() && is_digit(line.front())) {
-                const std::optional<long long> number = read_number(line);
-                if (!number) return false;
-                value += sign * *number;
-            } else if (!is_blank(c)) {
-                value += sign;
-            }
-        } else {
-            break;
-        }
-        base_allowed = false;
+// The base of an address; `line` starts with one.
+Error read_base(std::string_view& line, AddressContext& context, long long& value) {
+    const char c = line.front();
+    if (is_digit(c)) return read_number(line, value);
+    line.remove_prefix(1);
+    if (c == '.') {
+        value = context.current_line();
+    } else if (c == '$') {
+        value = context.last_line();
+    } else if (c == '/' || c == '?') {
+        int matched = 0;
+        const Error error = context.find(line, c, matched);
+        value = matched;
+        return error;
+    } else {  // a mark
+        if (line.empty()) return Error::kInvalidMarkCharacter;
+        const char letter = line.front();
+        line.remove_prefix(1);
+        int marked = 0;
+        const Error error = context.marked(letter, marked);
+        value = marked;
+        return error;
     }
-    address.reset();
-    if (line.size() == length_before) return true;
-    if (value < 0 || value > last) return false;
-    address = static_cast<int>(value);
-    return true;
+    return Error::kNone;
 }
+
+bool starts_base(char c) { return is_digit(c) || c == '.' || c == '$' || c == '/' || c == '?' || c == '\''; }
 
 }  // namespace
 
-std::optional<Addresses> read_addresses(std::string_view& line, int current, int last) {
-    Addresses result;
-    std::optional<int> before, after;
-    if (!read_address(line, current, last, before)) return std::nullopt;
-    if (before) result = {1, *before, *before};
-    while (!line.empty() && line.front() == ',') {
-        line.remove_prefix(1);
-        if (!read_address(line, current, last, after)) return std::nullopt;
-        if (before) {
-            result = {2, *before, after.value_or(*before)};
-        } else if (after) {
-            result = {2, 1, *after};
+Error read_address(std::string_view& line, AddressContext& context, int& address, bool& given) {
+    skip_blanks(line);
+    given = false;
+    long long value = context.current_line();
+    bool base_allowed = true;
+    while (!line.empty()) {
+        const char c = line.front();
+        if (starts_base(c)) {
+            if (!base_allowed && !is_digit(c)) return Error::kInvalidAddress;
+            long long base = 0;
+            if (const Error error = read_base(line, context, base); error != Error::kNone) return error;
+            value = base_allowed ? base : value + base;
+        } else if (c == '+' || c == '-') {
+            line.remove_prefix(1);
+            const int sign = c == '+' ? 1 : -1;
+            if (!line.empty() && is_digit(line.front())) {
+                long long number = 0;
+                if (const Error error = read_number(line, number); error != Error::kNone) return error;
+                value += sign * number;
+            } else {
+                value += sign;
+            }
+        } else if (is_blank(c)) {
+            skip_blanks(line);
+            if (!line.empty() && (line.front() == '+' || line.front() == '-')) continue;
+            if (line.empty() || !is_digit(line.front())) break;
+            long long number = 0;
+            if (const Error error = read_number(line, number); error != Error::kNone) return error;
+            value += number;
         } else {
-            result = {2, 1, last};  // a ',' alone: the whole buffer
+            break;
         }
-        before = result.second;
+        given = true;
+        base_allowed = false;
     }
-    return result;
+    skip_blanks(line);
+    if (!given) return Error::kNone;
+    if (value < 0 || value > context.last_line()) return Error::kInvalidAddress;
+    address = static_cast<int>(value);
+    return Error::kNone;
+}
+
+Error read_addresses(std::string_view& line, AddressContext& context, Addresses& addresses) {
+    addresses = {};
+    int before = 0;
+    bool before_given = false;
+    if (const Error error = read_address(line, context, before, before_given); error != Error::kNone) return error;
+    if (before_given) addresses = {1, before, before};
+    while (!line.empty() && (line.front() == ',' || line.front() == ';' || line.front() == '%')) {
+        const char separator = line.front();
+        line.remove_prefix(1);
+        if (!before_given) {
+            // A separator with nothing before it: ',' and '%' start at the
+            // first line, ';' at the current one.
+            before = separator == ';' ? context.current_line() : 1;
+        }
+        if (separator == ';') context.move_to(before);
+        int after = 0;
+        bool after_given = false;
+        if (const Error error = read_address(line, context, after, after_given); error != Error::kNone) return error;
+        if (!after_given) {
+            after = before_given ? before : context.last_line();
+        }
+        addresses = {2, before, after};
+        before = after;
+        before_given = true;
+    }
+    return Error::kNone;
 }
 
 }  // namespace platform::line_editor

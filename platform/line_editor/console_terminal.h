@@ -1,25 +1,37 @@
 #pragma once
-// The line editor on a text console: command and text lines typed with
-// the console's line input (Backspace, Esc, Ctrl+Z), its answers written
-// on the console. Ctrl+Z ends the input as Ctrl+D does at a terminal: once,
-// after what was typed before it on its line; typing goes on after it.
+// The line editor on a text console, typed as at the window's terminal:
+// keys from the key queue go through the terminal's line discipline and
+// are echoed as a terminal echoes them (control characters as "^X", taken
+// back from the screen as they are taken back from the line). Ctrl+Z is the
+// end-of-input key beside Ctrl+D, which a browser may keep for itself.
+#include <vector>
+
+#include "platform/line_editor/canonical_input.h"
 #include "platform/line_editor/editor_io.h"
 #include "platform/line_editor/text_console.h"
 
 namespace platform::line_editor {
 
-class ConsoleTerminal final : public Terminal {
+class ConsoleTerminal final : public EditorTerminal {
 public:
     explicit ConsoleTerminal(TextConsole& console) : console_(console) {}
 
-    std::optional<std::string> read_line() override;
+    TypedInput read() override;
     void write_output(std::string_view text) override { console_.write(text); }
     void write_diagnostic(std::string_view text) override { console_.write(text); }
 
 private:
+    void echo(unsigned char byte);
+    void echo_line_change(size_t kept);
+
     TextConsole& console_;
-    // The line just handed over ended with Ctrl+Z: the end of input is next.
-    bool end_next_ = false;
+    CanonicalInput typing_;
+    // Where each character of the line typed so far was echoed.
+    struct Echo {
+        TextCursor at;
+        long scroll;  // the console's scroll_count() then
+    };
+    std::vector<Echo> echoes_;
 };
 
 }  // namespace platform::line_editor

@@ -10,7 +10,8 @@ namespace platform::line_editor {
 class DirectoryFileStore : public FileStore {
 public:
     explicit DirectoryFileStore(std::filesystem::path directory);
-    std::optional<std::string> write(const std::string& name, std::string_view contents) override;
+    FileContents read(const std::string& name) override;
+    std::optional<std::string> write(const std::string& name, std::string_view contents, bool append) override;
 
 private:
     std::filesystem::path directory_;

@@ -1,130 +1,325 @@
 #include "platform/line_editor/editor.h"
 
 #include <algorithm>
-#include <optional>
+
+#include "platform/line_editor/characters.h"
+#include "platform/line_editor/listing.h"
 
 namespace platform::line_editor {
+namespace {
 
-Editor::Editor(Terminal& terminal, FileStore& files) : terminal_(terminal), files_(files) {}
+// The terminal ed answers at is 80 × 25: z shows two rows fewer, and l
+// breaks its rows eight columns short of the edge.
+constexpr int kTerminalRows = 25;
+constexpr int kTerminalColumns = 80;
+constexpr int kListWidth = kTerminalColumns - 8;
+
+}  // namespace
+
+Error Editor::read_suffix(std::string_view rest, int& flags) {
+    flags = 0;
+    for (const char c : rest) {
+        const int flag = c == 'p' ? kPrint : c == 'l' ? kList : c == 'n' ? kNumber : 0;
+        if (flag == 0 || (flags & flag) != 0) return Error::kInvalidCommandSuffix;
+        flags |= flag;
+    }
+    return Error::kNone;
+}
+
+Editor::Editor(EditorTerminal& terminal, FileStore& files)
+    : terminal_(terminal), files_(files), window_lines_(kTerminalRows - 2) {}
 
 int Editor::run() {
-    for (;;) {
-        const std::optional<std::string> line = terminal_.read_line();
-        const Outcome outcome = carry_out(line ? *line : "q");
-        if (outcome == Outcome::refused) {
-            any_refused_ = true;
-            terminal_.write_output("?\n");
+    while (!quitting_) {
+        if (prompt_on_) terminal_.write_output("*");
+        const NextLine line = typed_line(false);
+        warned_before_ = warned_;
+        warned_ = false;
+        if (line.kind == NextLine::Kind::kInterrupt) {
+            report(Error::kInterrupt);
+            continue;
         }
-        if (outcome == Outcome::quit) return any_refused_ ? 1 : 0;
+        at_end_of_input_ = line.kind == NextLine::Kind::kEnd;
+        const Error error = at_end_of_input_ ? quit(false) : execute(line.text);
+        if (failed(error)) report(error);
     }
+    return status_;
 }
 
-Editor::Outcome Editor::carry_out(std::string_view line) {
-    const bool warned_before = warned_;
-    warned_ = false;
-    const std::optional<Command> command = read_command(line, current_, static_cast<int>(lines_.size()));
-    if (!command) return Outcome::refused;
-    const Outcome outcome = execute(*command);
-    if (outcome != Outcome::quit) return outcome;
-    return quit(command->verb == Verb::quit_unconditionally || warned_before);
+Editor::NextLine Editor::next_line(bool for_text) {
+    if (!list_) return typed_line(for_text);
+    if (list_next_ >= list_->size()) return {NextLine::Kind::kEnd, ""};
+    return {NextLine::Kind::kLine, (*list_)[list_next_++]};
 }
 
-// q (and wq) with unsaved changes is refused once; Q and a second q quit
-// anyway.
-Editor::Outcome Editor::quit(bool unconditionally) {
-    if (modified_ && !unconditionally) {
-        warned_ = true;
-        return Outcome::refused;
-    }
-    return Outcome::quit;
-}
-
-Editor::Outcome Editor::execute(const Command& command) {
-    switch (command.verb) {
-    case Verb::show_line:
-        current_ = command.second;
-        show(current_, false);
-        return Outcome::done;
-    case Verb::append:
-        add_text_after(command.second);
-        break;
-    case Verb::insert:
-        if (add_text_after(std::max(command.second - 1, 0)) == 0) current_ = command.second;
-        break;
-    case Verb::change: {
-        remove_lines(command.first, command.second);
-        const int after_removal = current_;
-        if (add_text_after(command.first - 1) == 0) current_ = after_removal;
-        break;
-    }
-    case Verb::remove:
-        remove_lines(command.first, command.second);
-        break;
-    case Verb::print:
-    case Verb::print_numbered:
-        for (int line = command.first; line <= command.second; ++line) show(line, command.numbered);
-        current_ = command.second;
-        break;
-    case Verb::write:
-        return write(command);
-    case Verb::quit:
-    case Verb::quit_unconditionally:
-        return Outcome::quit;
-    }
-    if (command.show_current) {
-        if (current_ == 0) return Outcome::refused;
-        show(current_, command.numbered);
-    }
-    return Outcome::done;
-}
-
-// Text lines up to a line holding only "." (or the end of input) go in
-// after `line`; the current line is the last one added, or `line`.
-// Returns how many were added.
-int Editor::add_text_after(int line) {
-    current_ = line;
+// A terminal hands over what was typed before the end-of-input key in
+// mid-line, and the line goes on; the key at a line's start ends the input,
+// and a partial line before it is lost.
+Editor::NextLine Editor::typed_line(bool for_text) {
+    std::string pending;
     for (;;) {
-        std::optional<std::string> text = terminal_.read_line();
-        if (!text || *text == ".") return current_ - line;
-        lines_.insert(lines_.begin() + current_, std::move(*text));
-        ++current_;
-        modified_ = true;
+        TypedInput typed = terminal_.read();
+        if (typed.kind == TypedInput::Kind::kInterrupt) return {NextLine::Kind::kInterrupt, ""};
+        if (typed.kind == TypedInput::Kind::kEndOfInput) {
+            if (for_text && !pending.empty()) {
+                last_error_ = Error::kUnexpectedEndOfFile;
+                last_help_ = help_text(last_error_);
+            }
+            return {NextLine::Kind::kEnd, ""};
+        }
+        pending += typed.text;
+        if (!pending.empty() && pending.back() == '\n') {
+            pending.pop_back();
+            return {NextLine::Kind::kLine, pending};
+        }
     }
 }
 
-// The current line becomes the one after those removed, or the one
-// before them when they were the last.
-void Editor::remove_lines(int first, int last) {
-    lines_.erase(lines_.begin() + (first - 1), lines_.begin() + last);
-    current_ = first <= static_cast<int>(lines_.size()) ? first : first - 1;
-    modified_ = true;
+void Editor::report(Error error) {
+    last_error_ = error;
+    last_help_ = error == Error::kInvalidPattern ? regex_error_ : help_text(error);
+    terminal_.write_output(error == Error::kInterrupt ? "\n?\n" : "?\n");
+    if (help_on_) terminal_.write_output(last_help_ + "\n");
+    // An interrupt is no failure of the session.
+    if (error == Error::kInterrupt) return;
+    status_ = error == Error::kBufferModified && at_end_of_input_ ? 2 : std::max(status_, 1);
 }
 
-// The name given becomes the remembered one if there was none, even when
-// the file cannot be written.
-Editor::Outcome Editor::write(const Command& command) {
-    if (file_name_.empty()) file_name_ = command.file_name;
-    const std::string& name = command.file_name.empty() ? file_name_ : command.file_name;
-    if (name.empty()) return Outcome::refused;
-    std::string contents;
-    for (int line = command.first; line <= command.second; ++line) {
-        contents += lines_[line - 1];
-        contents += '\n';
-    }
-    if (const std::optional<std::string> failure = files_.write(name, contents)) {
-        terminal_.write_diagnostic(name + ": " + *failure + "\n");
-        return Outcome::refused;
-    }
-    terminal_.write_output(std::to_string(contents.size()) + "\n");
-    if (command.first == 1 && command.second == static_cast<int>(lines_.size())) modified_ = false;
-    return command.quit_after_write ? Outcome::quit : Outcome::done;
+Error Editor::execute(std::string_view line) {
+    Addresses given;
+    if (const Error error = read_addresses(line, *this, given); failed(error)) return error;
+    const char letter = line.empty() ? '\n' : line.front();
+    if (!line.empty()) line.remove_prefix(1);
+    return execute_command(letter, given, line);
 }
 
-void Editor::show(int line, bool numbered) {
-    std::string text = numbered ? std::to_string(line) + "\t" : std::string();
-    text += lines_[line - 1];
-    text += '\n';
-    terminal_.write_output(text);
+Error Editor::execute_command(char letter, const Addresses& given, std::string_view rest) {
+    int flags = 0, first = 0, second = 0;
+    switch (letter) {
+    case 'a':
+    case 'i':
+    case 'c':
+        return add_text(letter, given, rest);
+    case 'd':
+        return remove(given, rest);
+    case 'e':
+    case 'E':
+        return edit(given, rest, letter == 'E' || warned_before_);
+    case 'f':
+        return file_name_command(given, rest);
+    case 'g':
+    case 'v':
+    case 'G':
+    case 'V':
+        return global(given, rest, letter == 'g' || letter == 'G', letter == 'G' || letter == 'V');
+    case 'h':
+    case 'H':
+        if (given.count > 0) return Error::kUnexpectedAddress;
+        if (!rest.empty()) return Error::kInvalidCommandSuffix;
+        if (letter == 'H') help_on_ = !help_on_;
+        if ((letter == 'h' || help_on_) && last_error_ != Error::kNone) terminal_.write_output(last_help_ + "\n");
+        return Error::kNone;
+    case 'j':
+        return join(given, rest);
+    case 'k': {
+        if (const Error error = one_line(given, buffer_.current(), false, second); failed(error)) return error;
+        if (rest.empty()) return Error::kInvalidCommandSuffix;
+        const char mark = rest.front();
+        rest.remove_prefix(1);
+        if (const Error error = read_suffix(rest, flags); failed(error)) return error;
+        if (!buffer_.set_mark(mark, second)) return Error::kInvalidMarkCharacter;
+        return print_current(flags);
+    }
+    case 'l':
+    case 'n':
+    case 'p':
+        if (const Error error = range(given, buffer_.current(), buffer_.current(), false, first, second); failed(error))
+            return error;
+        if (const Error error = read_suffix(rest, flags); failed(error)) return error;
+        flags |= letter == 'l' ? kList : letter == 'n' ? kNumber : kPrint;
+        print_lines(first, second, flags);
+        buffer_.set_current(second);
+        return Error::kNone;
+    case 'm':
+    case 't':
+        return move_or_copy(letter, given, rest);
+    case 'P':
+        if (given.count > 0) return Error::kUnexpectedAddress;
+        if (!rest.empty()) return Error::kInvalidCommandSuffix;
+        prompt_on_ = !prompt_on_;
+        return Error::kNone;
+    case 'q':
+    case 'Q':
+    case 'u':
+        if (given.count > 0) return Error::kUnexpectedAddress;
+        if (const Error error = read_suffix(rest, flags); failed(error)) return error;
+        if (letter != 'u') return quit(letter == 'Q' || warned_before_);
+        if (!buffer_.undo()) return Error::kNothingToUndo;
+        // In a global command, undo takes back all it has done so far, and
+        // ends it.
+        undone_in_global_ = in_global_;
+        return print_current(flags);
+    case 'r':
+        return read_file(given, rest);
+    case 's':
+        return substitute(given, rest);
+    case 'w':
+    case 'W':
+        return write_file(given, rest, letter == 'W');
+    case 'x':
+        return put(given, rest);
+    case 'y':
+        if (const Error error = range(given, buffer_.current(), buffer_.current(), false, first, second); failed(error))
+            return error;
+        if (const Error error = read_suffix(rest, flags); failed(error)) return error;
+        cut_.clear();
+        for (int line = first; line <= second; ++line) cut_.push_back(buffer_.text(line));
+        return print_current(flags);
+    case 'z':
+        return scroll(given, rest);
+    case '=':
+        if (const Error error = read_suffix(rest, flags); failed(error)) return error;
+        terminal_.write_output(std::to_string(given.count > 0 ? given.second : buffer_.last()) + "\n");
+        return print_current(flags);
+    case '#':
+        return Error::kNone;
+    case '!':
+        return Error::kNoShell;
+    case '\n':
+        return null_command(given);
+    default:
+        return Error::kUnknownCommand;
+    }
+}
+
+// z: a window of lines from the one addressed, as many as the last z
+// asked for, at first the terminal's rows less two.
+Error Editor::scroll(const Addresses& given, std::string_view rest) {
+    int line = 0, flags = 0;
+    if (const Error error = one_line(given, buffer_.current() + 1, false, line); failed(error)) return error;
+    if (!rest.empty() && is_digit(rest.front())) {
+        long long lines = 0;
+        while (!rest.empty() && is_digit(rest.front())) {
+            lines = std::min<long long>(lines * 10 + (rest.front() - '0'), 1LL << 30);
+            rest.remove_prefix(1);
+        }
+        if (lines == 0) return Error::kInvalidAddress;
+        window_lines_ = static_cast<int>(lines);
+    }
+    if (const Error error = read_suffix(rest, flags); failed(error)) return error;
+    const int last = static_cast<int>(std::min<long long>(buffer_.last(), static_cast<long long>(line) + window_lines_ - 1));
+    print_lines(line, last, flags | kPrint);
+    buffer_.set_current(last);
+    return Error::kNone;
+}
+
+// An address alone shows its line; an empty line shows the next one.
+Error Editor::null_command(const Addresses& given) {
+    int line = 0;
+    if (const Error error = one_line(given, buffer_.current() + 1, false, line); failed(error)) return error;
+    print_lines(line, line, kPrint);
+    buffer_.set_current(line);
+    return Error::kNone;
+}
+
+// q with unsaved changes is refused once; Q and a second q quit anyway.
+Error Editor::quit(bool unconditionally) {
+    if (buffer_.modified() && !unconditionally && !warned_before_) {
+        warned_ = true;
+        return Error::kBufferModified;
+    }
+    quitting_ = true;
+    return Error::kNone;
+}
+
+Error Editor::pattern(const std::string& text, bool ignore_case, std::shared_ptr<const Regex>& regex) {
+    if (text.empty()) {
+        if (!last_regex_) return Error::kNoPreviousPattern;
+        if (ignore_case) return Error::kCaseSuffixOnEmptyPattern;
+        regex = last_regex_;
+        return Error::kNone;
+    }
+    auto compiled = std::make_shared<const Regex>(text, ignore_case);
+    if (!compiled->compiled()) {
+        regex_error_ = compiled->error();
+        return Error::kInvalidPattern;
+    }
+    regex = last_regex_ = compiled;
+    return Error::kNone;
+}
+
+// A pattern after its delimiter, up to the closing one and an 'I' after it
+// (which makes case not matter).
+Error Editor::read_pattern(std::string_view& rest, char delimiter, std::shared_ptr<const Regex>& regex) {
+    std::string text;
+    const PatternEnd end = read_delimited_pattern(rest, delimiter, text);
+    if (end == PatternEnd::kUnbalancedBrackets) return Error::kUnbalancedBrackets;
+    if (end == PatternEnd::kTrailingBackslash) return Error::kTrailingBackslash;
+    const bool ignore_case = !rest.empty() && rest.front() == 'I';
+    if (ignore_case) rest.remove_prefix(1);
+    return pattern(text, ignore_case, regex);
+}
+
+Error Editor::find(std::string_view& rest, char delimiter, int& line) {
+    std::shared_ptr<const Regex> regex;
+    if (const Error error = read_pattern(rest, delimiter, regex); failed(error)) return error;
+    const int last = buffer_.last();
+    int at = buffer_.current();
+    for (int tried = 0; tried < last; ++tried) {
+        at = delimiter == '/' ? at % last + 1 : (at <= 1 ? last : at - 1);
+        if (regex->matches(buffer_.text(at))) {
+            line = at;
+            return Error::kNone;
+        }
+    }
+    return Error::kNoMatch;
+}
+
+Error Editor::marked(char letter, int& line) const {
+    if (letter < 'a' || letter > 'z') return Error::kInvalidMarkCharacter;
+    // A mark on no line of the buffer is an error, but in an empty buffer
+    // it stands for line 0.
+    const std::optional<int> found = buffer_.marked(letter);
+    if (!found && buffer_.last() > 0) return Error::kInvalidAddress;
+    line = found.value_or(0);
+    return Error::kNone;
+}
+
+// The lines addressed, or the default ones; all must be in the buffer (0
+// only where text may go in at the top), and not run backwards.
+Error Editor::range(const Addresses& given, int first, int second, bool zero_allowed, int& from, int& to) const {
+    from = given.count > 0 ? given.first : first;
+    to = given.count > 0 ? given.second : second;
+    const int lowest = zero_allowed ? 0 : 1;
+    if (from < lowest || to > buffer_.last() || from > to) return Error::kInvalidAddress;
+    return Error::kNone;
+}
+
+Error Editor::one_line(const Addresses& given, int line, bool zero_allowed, int& to) const {
+    int from = 0;
+    return range({given.count, given.second, given.second}, line, line, zero_allowed, from, to);
+}
+
+// Commands that change the buffer: undo takes back a global command
+// whole, so the change starts with it and not with the commands it runs.
+void Editor::start_change() {
+    if (!in_global_) buffer_.start_change();
+}
+
+void Editor::print_lines(int first, int last, int flags) {
+    for (int line = first; line <= last; ++line) {
+        std::string text = (flags & kNumber) ? std::to_string(line) + "\t" : std::string();
+        const int tab_stop = (flags & kNumber) ? 8 : 0;
+        text += (flags & kList) ? listed(buffer_.text(line), kListWidth, tab_stop) : buffer_.text(line) + "\n";
+        terminal_.write_output(text);
+    }
+}
+
+Error Editor::print_current(int flags) {
+    if (flags == 0) return Error::kNone;
+    if (buffer_.current() == 0) return Error::kInvalidAddress;
+    print_lines(buffer_.current(), buffer_.current(), flags);
+    return Error::kNone;
 }
 
 }  // namespace platform::line_editor

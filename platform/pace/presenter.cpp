@@ -1,8 +1,15 @@
 #include "platform/pace/presenter.h"
 
+#include <filesystem>
+
 #include "platform/backend.h"
+#include "platform/pictures/picture_name.h"
 
 namespace platform {
+
+namespace {
+constexpr int kMostRecordingNames = 100;
+}
 
 void PacedPresenter::start(int hertz, PaceKeeper::Waking waking) {
     keeper_.set_refresh_rate(hertz);
@@ -11,6 +18,11 @@ void PacedPresenter::start(int hertz, PaceKeeper::Waking waking) {
     keeper_.restart(host_.now());
     running_ = true;
     refresh_title();
+}
+
+void PacedPresenter::stop() {
+    if (recorder_.recording()) finish_recording();
+    running_ = false;
 }
 
 int64_t PacedPresenter::settle(int64_t drawn) {
@@ -45,8 +57,11 @@ void PacedPresenter::wait_for_key() {
 
 // Every frame of the window and the page is presented here.
 void PacedPresenter::present(bool paced) {
-    host_.present(host_.picture(host_.now()), paced);
-    keeper_.presented(host_.now());
+    const Screen& frame = host_.picture(host_.now());
+    host_.present(frame, paced);
+    const Time shown = host_.now();
+    recorder_.take(frame, shown);
+    keeper_.presented(shown);
 }
 
 void PacedPresenter::take_inputs() {
@@ -75,6 +90,7 @@ void PacedPresenter::work(WindowKey key) {
     switch (key) {
         case WindowKey::kToggleFullScreen: host_.toggle_full_screen(); break;
         case WindowKey::kSaveScreen: save_screen(); break;
+        case WindowKey::kRecord: toggle_recording(); break;
         case WindowKey::kSlower: setting_.slower(); return pace_changed();
         case WindowKey::kFaster: setting_.faster(); return pace_changed();
     }
@@ -90,6 +106,31 @@ void PacedPresenter::pace_changed() {
 void PacedPresenter::save_screen() {
     const std::optional<std::string> name = host_.save_screen(std::time(nullptr));
     title_.add_note(name ? "saved " + *name : "the screen could not be saved", host_.now());
+}
+
+// Records into the host's folder, under the first picture_name() that no
+// file has; the file is there, whole, once the recording is finished.
+void PacedPresenter::toggle_recording() {
+    if (recorder_.recording()) return finish_recording();
+    const Time now = host_.now();
+    const std::string folder = host_.recording_folder();
+    for (int attempt = 1; attempt <= kMostRecordingNames; ++attempt) {
+        recording_name_ = picture_name(std::time(nullptr), attempt, "gif");
+        recording_path_ = folder + recording_name_;
+        std::error_code error;
+        if (std::filesystem::exists(recording_path_, error)) continue;
+        if (!recorder_.start(recording_path_, host_.picture(now), now)) break;
+        title_.set_recording(true);
+        return host_.recording_started();
+    }
+    title_.add_note("the recording could not be started", now);
+}
+
+void PacedPresenter::finish_recording() {
+    const bool saved = recorder_.stop(host_.now());
+    title_.set_recording(false);
+    title_.add_note(saved ? "saved " + recording_name_ : "the recording could not be saved", host_.now());
+    host_.recording_ended(saved ? recording_path_ : "");
 }
 
 void PacedPresenter::set_title_part(std::string part) {

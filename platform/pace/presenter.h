@@ -1,9 +1,9 @@
 #pragma once
 // The paced presenter that the window and the page share: drawing kept to
 // the pace setting, a frame at each refresh while drawing goes on and one
-// before each key wait, the title with the pace and passing notes, and the
-// work of the window keys. What is a backend's own it gives through
-// PresenterHost.
+// before each key wait, the title with the pace and passing notes, the
+// work of the window keys, and the recording of the frames presented. What
+// is a backend's own it gives through PresenterHost.
 #include <chrono>
 #include <cstdint>
 #include <ctime>
@@ -16,6 +16,7 @@
 #include "platform/pace/pace_keeper.h"
 #include "platform/pace/pace_setting.h"
 #include "platform/pace/window_title.h"
+#include "platform/pictures/gif_recorder.h"
 
 namespace platform {
 
@@ -44,6 +45,13 @@ public:
     // Saves the picture that is up under a picture_name() for `when`;
     // returns the name, none when it could not be saved.
     virtual std::optional<std::string> save_screen(std::time_t when) = 0;
+    // Where recordings are written, ending in '/'; empty for the current
+    // folder.
+    virtual std::string recording_folder() { return ""; }
+    // A recording started; it ended, in the file at `path`, empty when it
+    // could not be written whole.
+    virtual void recording_started() {}
+    virtual void recording_ended(const std::string& /*path*/) {}
 
 protected:
     ~PresenterHost() = default;
@@ -57,9 +65,9 @@ public:
 
     // The display is open and refreshes `hertz` times a second; from now on
     // drawing is paced, and the host sleeps as `waking` says. stop(): it is
-    // closed, and drawing runs free.
+    // closed, a recording is finished, and drawing runs free.
     void start(int hertz, PaceKeeper::Waking waking = PaceKeeper::Waking::kWhenAsked);
-    void stop() { running_ = false; }
+    void stop();
 
     // Backend::settle(): draws, presents and sleeps as the pace asks.
     int64_t settle(int64_t drawn);
@@ -85,6 +93,8 @@ private:
     void take_inputs();
     std::optional<Time> next_wake();
     void save_screen();
+    void toggle_recording();
+    void finish_recording();
     void pace_changed();
 
     PresenterHost& host_;
@@ -93,6 +103,8 @@ private:
     PaceKeeper keeper_;
     WindowTitle title_;
     std::string shown_title_;
+    GifRecorder recorder_;
+    std::string recording_path_, recording_name_;
 };
 
 }  // namespace platform

@@ -20,6 +20,7 @@ void WindowTitle::add_note(std::string note, Time now) {
 std::string WindowTitle::text(Time now) const {
     std::string title = program_part_;
     if (!pace_.empty()) append_part(title, "pace " + pace_);
+    if (recording_) append_part(title, "recording");
     if (now < note_ends_) append_part(title, note_);
     return title;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The title of the window or the page: the program's own part (its name
-// and the rule in force), the pace when it is not the default one, and for
-// a few seconds a note such as a saved screen's name.
+// and the rule in force), the pace when it is not the default one, whether
+// a recording goes on, and for a few seconds a note such as a saved
+// screen's name.
 #include <chrono>
 #include <optional>
 #include <string>
@@ -16,6 +17,7 @@ public:
     // What the program puts first, in UTF-8; none until it says.
     void set_program_part(std::string part) { program_part_ = std::move(part); }
     void set_pace(std::string label) { pace_ = std::move(label); }
+    void set_recording(bool recording) { recording_ = recording; }
     void add_note(std::string note, Time now);
     // The title as it reads at `now`.
     std::string text(Time now) const;
@@ -24,6 +26,7 @@ public:
 
 private:
     std::string program_part_, pace_, note_;
+    bool recording_ = false;
     Time note_ends_{};
 };
 

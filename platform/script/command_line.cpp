@@ -24,6 +24,10 @@ and give commands, without regard to case:
   {shot NAME}  writes OUTDIR/NAME.png of the screen when the program next
                waits for a key; NAME is a file name, without '/', and
                not "last"
+  {record NAME} starts recording into OUTDIR/NAME.gif the frames the
+               window would show, at its default pace; {record} ends it,
+               and so do another {record NAME} and the program's end;
+               NAME as for a shot
   {clock N}    sets the calendar clock to N seconds (0 at first); at the
                head of the script it holds from start-up on
   {close}      acts as the window's close button
@@ -35,6 +39,7 @@ would run as shell scripts.
 
 OUTDIR receives:
   NAME.png        each {shot NAME}
+  NAME.gif        each {record NAME}: an animated GIF, there once it ends
   last.png        the screen when the program waits for a key that the
                   script does not have
   transcript.txt  the console text the program wrote, a line for each

@@ -83,10 +83,13 @@ void OutDir::write_whole(const std::string& name, const std::function<bool(const
 }
 
 void OutDir::fail_to_write(const std::string& name, const std::string& temporary) {
-    const std::string why = "cannot write " + path_ + "/" + name + reason();
+    const int error = errno;
     std::remove(temporary.c_str());
-    fail(why);
+    errno = error;
+    cannot_write(path_ + "/" + name);
 }
+
+void OutDir::cannot_write(const std::string& path) { fail("cannot write " + path + reason()); }
 
 void OutDir::write_shot(const std::string& name, const IndexedPicture& picture) {
     write_whole(name + ".png", [&](const std::string& temporary) { return write_png(temporary, picture); });

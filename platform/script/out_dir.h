@@ -27,12 +27,18 @@ public:
 
     // OUTDIR/NAME.png.
     void write_shot(const std::string& name, const IndexedPicture& picture);
+    // OUTDIR/NAME.gif, for a recording to write.
+    std::string recording_path(const std::string& name) const { return path_ + "/" + name + ".gif"; }
     // OUTDIR/title.txt: the window's title, UTF-8, as it last changed.
     void write_title(std::string_view title);
     // A line of OUTDIR/transcript.txt, from code page 437 text, in UTF-8.
     // The lines gather in a temporary file that becomes transcript.txt when
     // the program ends, by a signal too.
     void write_transcript_line(std::string_view text);
+
+    // Ends the program: `path` could not be written, for the reason errno
+    // gives, when it gives one.
+    [[noreturn]] static void cannot_write(const std::string& path);
 
 private:
     struct FileCloser {

@@ -15,6 +15,8 @@ constexpr uint8_t kEnter = 13, kEscape = 27, kTab = 9, kBackspace = 8;
 // The longest shot name: with ".png", the longest file name there is. The
 // longest text between braces has room for it.
 constexpr size_t kLongestShotName = 255 - 4;
+// A recording is written as NAME.gif.part first.
+constexpr size_t kLongestRecordingName = 255 - 9;
 constexpr size_t kLongestName = 300;
 
 constexpr char kShot[] = "shot ";
@@ -85,6 +87,18 @@ bool named_step(std::string_view text, Step& step, std::string& why) {
             why = braced(text) + ": a shot's name is a file name, without '/', and not '.' or '..'";
         return false;
     }
+    if (name == "record") return step = Record{}, true;
+    if (starts_with(name, "record ") && text.size() > 7) {
+        const std::string_view file = text.substr(7);
+        if (file.size() > kLongestRecordingName)
+            why = "a recording's name is longer than " + std::to_string(kLongestRecordingName) +
+                  " bytes, which with .gif.part is the longest file name";
+        else if (is_plain_file_name(file) && file != kReservedShot)
+            return step = Record{std::string(file)}, true;
+        else
+            why = braced(text) + ": a recording's name is a file name, without '/', and not '.', '..' or 'last'";
+        return false;
+    }
     if (starts_with(name, "clock ") && to_number(std::string_view(name).substr(6), n)) return step = Clock{n}, true;
     why = "unknown key or command " + braced(text);
     return false;
@@ -116,7 +130,9 @@ Step Script::peek() const {
         const Command& command = commands_[next_command_];
         switch (command.kind) {
             case Kind::kShot:
-                return Shot{std::string(shot_names_.c_str() + command.value)};
+                return Shot{std::string(names_.c_str() + command.value)};
+            case Kind::kRecord:
+                return Record{command.value < 0 ? std::string() : std::string(names_.c_str() + command.value)};
             case Kind::kClock:
                 return Clock{command.value};
             case Kind::kClose:
@@ -234,14 +250,21 @@ void Parser::add(const Step& step) {
         keys.push_back(key->code);
         if (key->code == 0) keys.push_back(key->scan_code);
     } else if (const auto* shot = std::get_if<Shot>(&step)) {
-        const auto start = static_cast<long long>(script_.shot_names_.size());
-        script_.shot_names_.append(shot->name).push_back('\0');
-        script_.commands_.push_back({keys.size(), start, Script::Kind::kShot});
+        script_.commands_.push_back({keys.size(), add_name(shot->name), Script::Kind::kShot});
+    } else if (const auto* record = std::get_if<Record>(&step)) {
+        const long long name = record->name.empty() ? -1 : add_name(record->name);
+        script_.commands_.push_back({keys.size(), name, Script::Kind::kRecord});
     } else if (const auto* clock = std::get_if<Clock>(&step)) {
         script_.commands_.push_back({keys.size(), clock->seconds, Script::Kind::kClock});
     } else {
         script_.commands_.push_back({keys.size(), 0, Script::Kind::kClose});
     }
+}
+
+long long Parser::add_name(const std::string& name) {
+    const auto start = static_cast<long long>(script_.names_.size());
+    script_.names_.append(name).push_back('\0');
+    return start;
 }
 
 void Parser::fail(const std::string& why) { error_ = "line " + std::to_string(line_) + ": " + why; }

@@ -1,8 +1,8 @@
 #pragma once
 // The key script of mervo-scripted: UTF-8 text where each character is one
 // key, its code page 437 byte; braces name the others ({Enter}, {F1},
-// {Ctrl+C} …) and give commands ({shot NAME}, {clock N}, {close}), without
-// regard to case. Line ends are not keys.
+// {Ctrl+C} …) and give commands ({shot NAME}, {record NAME} … {record},
+// {clock N}, {close}), without regard to case. Line ends are not keys.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -18,12 +18,15 @@ struct Key {
 struct Shot {
     std::string name;  // a plain file name
 };
+struct Record {
+    std::string name;  // a plain file name; empty to end the recording
+};
 struct Clock {
     long long seconds;
 };
 struct Close {};
 
-using Step = std::variant<Key, Shot, Clock, Close>;
+using Step = std::variant<Key, Shot, Record, Clock, Close>;
 
 // A script's steps in order, kept compact: a script may hold millions of
 // keys, so each takes a byte (two without a byte of its own) and the few
@@ -37,15 +40,15 @@ public:
 
 private:
     friend class Parser;
-    enum class Kind : uint8_t { kShot, kClock, kClose };
+    enum class Kind : uint8_t { kShot, kRecord, kClock, kClose };
     struct Command {
         size_t before_key;  // the offset in keys_ that it comes before
-        long long value;    // a clock's seconds, or where a shot's name starts in shot_names_
+        long long value;    // a clock's seconds, or where a shot's or a recording's name starts in names_
         Kind kind;
     };
     std::vector<uint8_t> keys_;  // codes as getch() gives them: 0 and a scan code for keys without a byte
     std::vector<Command> commands_;
-    std::string shot_names_;  // each ends with '\0'
+    std::string names_;  // each ends with '\0'
     size_t next_key_ = 0, next_command_ = 0;
 };
 
@@ -65,6 +68,8 @@ private:
     size_t take_braces(std::string_view text, size_t at, bool at_end);
     size_t take_character(std::string_view text, size_t at, bool at_end);
     void add(const Step& step);
+    // Keeps a shot's or a recording's name; where it starts.
+    long long add_name(const std::string& name);
     void fail(const std::string& why);
 
     Script script_;

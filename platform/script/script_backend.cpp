@@ -1,9 +1,12 @@
 // The headless backend of mervo-scripted: keys come from a script, shots
 // of the screen go to PNG files, and the calendar clock is the script's.
 // In text mode the script's keys go to the command on the console instead.
+// Drawing never waits, but runs on the window's pace in virtual time, so
+// that a recording holds the frames the window would present.
 #include <poll.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
@@ -11,7 +14,10 @@
 #include <string>
 
 #include "platform/backend.h"
+#include "platform/pace/pace_keeper.h"
+#include "platform/pace/pace_setting.h"
 #include "platform/pace/window_title.h"
+#include "platform/pictures/gif_recorder.h"
 #include "platform/pictures/png.h"
 #include "platform/process/ending_signals.h"
 #include "platform/script/command_line.h"
@@ -108,16 +114,32 @@ public:
         while (!script_.at_end() && std::holds_alternative<script::Clock>(script_.peek()))
             clock_ = std::get<script::Clock>(script_.next()).seconds;
         out_dir_->write_title(title_.text(Clock::now()));
+        pace_.set_pace(PaceSetting().units_per_second());
+        pace_.restart(virtual_now_);
         return 0;
     }
 
-    void close() override {}
+    void close() override { stop_recording(); }
 
-    int64_t settle(int64_t) override { return int64_t{1} << 60; }
+    int64_t settle(int64_t drawn) override {
+        pace_.drawn(drawn);
+        for (;;) {
+            const PaceKeeper::Step step = pace_.next(virtual_now_);
+            switch (step.action) {
+                case PaceKeeper::Action::kDraw: return step.credit;
+                case PaceKeeper::Action::kPresent: present(); break;
+                case PaceKeeper::Action::kSleep: virtual_now_ = step.wake_at; break;
+            }
+        }
+    }
 
+    // The window presents a frame when the program waits, and the wait
+    // takes no time here.
     void wait_for_key() override {
+        present();
         KeyQueueTarget target(*this);
         if (take_steps(target) == Outcome::kScriptUsedUp) give_up(target);
+        pace_.restart(virtual_now_);
     }
 
     // The console starts blank and keeps what each command leaves on it
@@ -199,9 +221,13 @@ private:
             }
             if (const auto* shot = std::get_if<script::Shot>(&step)) {
                 out_dir_->write_shot(shot->name, target.picture());
+            } else if (const auto* record = std::get_if<script::Record>(&step)) {
+                stop_recording();
+                if (!record->name.empty()) start_recording(record->name);
             } else if (const auto* clock = std::get_if<script::Clock>(&step)) {
                 clock_ = clock->seconds;
             } else {
+                stop_recording();
                 target.abandon();
                 std::exit(0);  // {close}: the window's close button
             }
@@ -210,9 +236,33 @@ private:
     }
 
     [[noreturn]] void give_up(StepTarget& target) {
+        stop_recording();
         out_dir_->write_shot("last", target.picture());
         target.abandon();
         std::exit(script::kStatusScriptUsedUp);
+    }
+
+    // Frames of the graphics screen only: the text console is left out of
+    // recordings.
+    void present() {
+        if (!console_) recorder_.take(screen, virtual_now_);
+        pace_.presented(virtual_now_);
+    }
+
+    void start_recording(const std::string& name) {
+        recording_path_ = out_dir_->recording_path(name);
+        errno = 0;
+        if (!recorder_.start(recording_path_, screen, virtual_now_)) script::OutDir::cannot_write(recording_path_);
+        title_.set_recording(true);
+        out_dir_->write_title(title_.text(Clock::now()));
+    }
+
+    void stop_recording() {
+        if (!recorder_.recording()) return;
+        errno = 0;
+        if (!recorder_.stop(virtual_now_)) script::OutDir::cannot_write(recording_path_);
+        title_.set_recording(false);
+        out_dir_->write_title(title_.text(Clock::now()));
     }
 
     void transcribe_console() {
@@ -228,6 +278,10 @@ private:
     long long clock_ = 0;
     std::unique_ptr<textmode::TextSession> console_;  // while text mode is up
     WindowTitle title_;
+    PaceKeeper pace_;
+    Clock::time_point virtual_now_{};
+    GifRecorder recorder_;
+    std::string recording_path_;
 };
 
 }  // namespace

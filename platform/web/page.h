@@ -9,7 +9,7 @@ extern "C" {
 // One thing that happened on the page, taken from its queue.
 struct PageInput {
     int32_t kind;  // PageInputKind
-    int32_t ctrl, alt, altgraph, repeat;
+    int32_t ctrl, alt, altgraph, repeat, shift;
     char text[64];  // the key's name
 };
 
@@ -19,6 +19,7 @@ enum PageInputKind : int32_t {
     kPageSlower = 2,  // the page's buttons
     kPageFaster = 3,
     kPageSaveScreen = 4,
+    kPageRecord = 5,  // starts or stops a recording
 };
 
 // False when the page has no canvas to draw on.
@@ -30,6 +31,11 @@ void page_set_title(const char* title);
 void page_toggle_full_screen();
 // Offers the canvas's picture as a PNG download named `name`.
 void page_save_screen(const char* name);
+// A recording started: the page offers to stop it.
+void page_recording_started();
+// The recording ended, in the file at `path`, which the page offers as a
+// download and removes; an empty path when it could not be written.
+void page_recording_ended(const char* path);
 // Tells the page what the program waits for: "key", "number" or "text"
 // (a line of either), or "" when it waits no longer.
 void page_set_key_wait(const char* wait);

@@ -7,7 +7,8 @@ namespace platform::web {
 
 class PageFiles final : public line_editor::FileStore {
 public:
-    std::optional<std::string> write(const std::string& name, std::string_view contents) override;
+    line_editor::FileContents read(const std::string& name) override;
+    std::optional<std::string> write(const std::string& name, std::string_view contents, bool append) override;
 
 private:
     line_editor::DirectoryFileStore folder_{"."};

@@ -48,7 +48,7 @@ bool types_text(std::string_view name) { return decode_utf8(name).size() == 1; }
 
 KeyPress PageKeys::press_of(const PageKey& key) {
     return {.key = key_of(key.key), .letter = letter_of(key.key), .ctrl = key.ctrl, .alt = key.alt,
-            .altgr = key.altgraph, .num_lock = true};
+            .shift = key.shift, .altgr = key.altgraph, .num_lock = true};
 }
 
 std::vector<DosKey> PageKeys::key_down(const PageKey& key) {

@@ -13,6 +13,7 @@ struct PageKey {
     std::string_view key;  // KeyboardEvent.key: "a", "é", "Enter", "ArrowUp", "Dead" …
     bool ctrl = false, alt = false;
     bool altgraph = false;  // getModifierState("AltGraph")
+    bool shift = false;
 };
 
 class PageKeys {

@@ -95,6 +95,14 @@ mergeInto(LibraryManager.library, {
     Module['saveScreen'](UTF8ToString(name));
   },
 
+  page_recording_started: function() {
+    Module['recordingStarted']();
+  },
+
+  page_recording_ended: function(path) {
+    Module['recordingEnded'](UTF8ToString(path));
+  },
+
   // On the page's body, for its touch keys and their styles.
   page_set_key_wait: function(wait) {
     var name = UTF8ToString(wait);
@@ -115,7 +123,8 @@ mergeInto(LibraryManager.library, {
     HEAP32[(out + 8) >> 2] = input.alt ? 1 : 0;
     HEAP32[(out + 12) >> 2] = input.altgraph ? 1 : 0;
     HEAP32[(out + 16) >> 2] = input.repeat ? 1 : 0;
-    stringToUTF8(input.text || '', out + 20, 64);
+    HEAP32[(out + 20) >> 2] = input.shift ? 1 : 0;
+    stringToUTF8(input.text || '', out + 24, 64);
     return 1;
   },
 

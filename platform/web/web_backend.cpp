@@ -42,6 +42,10 @@ double milliseconds_of(Clock::time_point t) {
 // Browsers do not tell the display's refresh rate; most refresh at this.
 constexpr int kAssumedRefreshRate = 60;
 
+// Recordings are written here, apart from the user's files, until the page
+// hands them over.
+constexpr const char* kRecordingFolder = "/tmp/";
+
 // Where the page puts the sample patterns it comes with: in patterns/ here.
 constexpr const char* kPageSamples = "/samples";
 
@@ -164,6 +168,10 @@ private:
         return name;
     }
 
+    std::string recording_folder() override { return kRecordingFolder; }
+    void recording_started() override { page_recording_started(); }
+    void recording_ended(const std::string& path) override { page_recording_ended(path.c_str()); }
+
     void show(const Screen& frame) {
         convert_to_rgba(frame, frame_);
         page_present(frame_);
@@ -175,12 +183,13 @@ private:
             case kPageSlower: return presenter_.work(WindowKey::kSlower);
             case kPageFaster: return presenter_.work(WindowKey::kFaster);
             case kPageSaveScreen: return presenter_.work(WindowKey::kSaveScreen);
+            case kPageRecord: return presenter_.work(WindowKey::kRecord);
             default: return;
         }
     }
 
     void key_down(const PageInput& input) {
-        const PageKey key{input.text, input.ctrl != 0, input.alt != 0, input.altgraph != 0};
+        const PageKey key{input.text, input.ctrl != 0, input.alt != 0, input.altgraph != 0, input.shift != 0};
         if (presenter_.take_window_key(PageKeys::press_of(key), input.repeat != 0)) return;
         for (const DosKey dos_key : keys_.key_down(key)) {
             if (dos_key.extended) {

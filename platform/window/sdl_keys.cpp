@@ -38,6 +38,7 @@ KeyPress SdlKeys::press_of(const SDL_Keysym& key) {
     if (key.sym >= SDLK_a && key.sym <= SDLK_z) press.letter = static_cast<char>(key.sym);
     press.ctrl = key.mod & KMOD_CTRL;
     press.alt = key.mod & KMOD_ALT;
+    press.shift = key.mod & KMOD_SHIFT;
     press.altgr = key.mod & KMOD_MODE;  // AltGr on X11
     press.num_lock = key.mod & KMOD_NUM;
     return press;

@@ -167,6 +167,7 @@ private:
     // Closing the window ends the program at once, whatever it is doing.
     [[noreturn]] void quit() {
         if (console_) console_->hang_up();
+        presenter_.stop();
         display_.close();
         std::exit(0);
     }

@@ -1,8 +1,10 @@
-// The line editor on any typed input, split at line ends, command lines
-// and text alike: it must end, with status 0 or 1, and what it writes and
-// answers must be whole lines.
+// The line editor on any typing, command lines and text alike, with the
+// terminal's editing, interrupt and end-of-input keys among the bytes: it
+// must end, with ed's status, and what it writes and answers must be whole
+// lines. Its files live in memory, so that e and r read back what w wrote.
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include "platform/line_editor/editor.h"
@@ -15,11 +17,22 @@ using namespace platform::line_editor;
 
 class Files final : public FileStore {
 public:
-    std::optional<std::string> write(const std::string& name, std::string_view contents) override {
+    FileContents read(const std::string& name) override {
+        const auto file = files_.find(name);
+        if (file == files_.end()) return {std::nullopt, "No such file or directory"};
+        return {file->second, ""};
+    }
+    std::optional<std::string> write(const std::string& name, std::string_view contents, bool append) override {
         if (name.find('/') != std::string::npos) return "No such file or directory";
         fuzz_check(contents.empty() || contents.back() == '\n', "a file ends with a line end");
+        std::string& file = files_[name];
+        if (!append) file.clear();
+        file += contents;
         return std::nullopt;
     }
+
+private:
+    std::map<std::string, std::string> files_;
 };
 
 }  // namespace
@@ -28,7 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     line_editor_test::TypedTerminal input(std::string(reinterpret_cast<const char*>(data), size));
     Files files;
     const int status = Editor(input, files).run();
-    fuzz_check(status == 0 || status == 1, "the status is 0 or 1");
-    fuzz_check(input.output.empty() || input.output.back() == '\n', "every answer ends its line");
+    fuzz_check(status >= 0 && status <= 2, "the status is 0, 1 or 2");
+    fuzz_check(input.output.empty() || input.output.back() == '\n' || input.output.back() == '*',
+               "every answer ends its line, or the prompt ends it");
     return 0;
 }

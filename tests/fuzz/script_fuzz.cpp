@@ -17,6 +17,7 @@ bool same_step(const Step& a, const Step& b) {
     if (const auto* key = std::get_if<Key>(&a))
         return key->code == std::get<Key>(b).code && key->scan_code == std::get<Key>(b).scan_code;
     if (const auto* shot = std::get_if<Shot>(&a)) return shot->name == std::get<Shot>(b).name;
+    if (const auto* record = std::get_if<Record>(&a)) return record->name == std::get<Record>(b).name;
     if (const auto* clock = std::get_if<Clock>(&a)) return clock->seconds == std::get<Clock>(b).seconds;
     return true;
 }
@@ -28,6 +29,10 @@ void check_sound(const Step& step) {
         const std::string& name = shot->name;
         fuzz_check(!name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos,
                    "a shot's name is a plain file name");
+    } else if (const auto* record = std::get_if<Record>(&step)) {
+        const std::string& name = record->name;
+        fuzz_check(name != "." && name != ".." && name != "last" && name.find('/') == std::string::npos,
+                   "a recording's name is a plain file name, or none to end it");
     }
 }
 

@@ -1,5 +1,6 @@
 // Sessions typed at our line editor and at GNU ed must give the same
-// output, byte for byte, the same diagnostics, and leave the same files.
+// output, byte for byte, the same diagnostics and status, and leave the
+// same files.
 #include <gtest/gtest.h>
 
 #include "tests/line_editor/session_outcome.h"
@@ -12,10 +13,10 @@ using test_cases::PrintTo;
 
 struct Session {
     const char* name;
-    const char* input;
+    std::string input;
 };
 
-constexpr Session kSessions[] = {
+const Session kSessions[] = {
     // Adding text and showing it.
     {"AppendThenPrintAll", "a\none\ntwo\nthree\n.\n,p\nQ\n"},
     {"AppendAtEachEndAndInsert", "a\nb\n.\n0a\na\n.\n$a\nc\n.\n2i\nx\ny\n.\n.n\n,n\nQ\n"},
@@ -59,13 +60,65 @@ constexpr Session kSessions[] = {
      "a\n1\n.\nb\np x\np \nppp\nnnn\nd p\ndpp\nax\n1q\n,Q\nq x\nqq\nwfoo\nwp f\n"
      "1,2w f\n0w f\nQ x\n0d\n0c\n0n\n0,1p\nQ\n"},
     {"EmptyBufferRefuses", "p\nd\nc\nn\n,p\n,\n$\n.\n\n1\n,w f\n1,$w f\nwq\nQ\n"},
+
+    // Addresses by pattern and mark, ';' and '%'.
+    {"PatternAddressesWrapAround", "e seed\n/b/n\n//n\n?a?n\n??n\n/z/\n/[[:digit:]]/;/o/n\n0;/a/n\n%n\nQ\n"},
+    {"MarksFollowTheirLines", "e seed\n3ka\n1d\n'an\n'a,$n\n'ad\n'an\nu\n'an\nkz\n'zn\nkA\n'\n'9\nQ\n"},
+    {"SemicolonMovesTheCurrentLine", "e seed\n2;+1n\n.n\n;n\n1;n\n4;-2n\nQ\n"},
+
+    // Substitution.
+    {"SubstituteFlags", "e seed\n,s/a/A/\n,n\n,s/a/@/g\n,n\ns/o/0/2p\n,s/e/E/gn\n1s/l/L/l\n,s/x/y/\nQ\n"},
+    {"SubstituteMatchesAndGroups",
+     "e seed\n1s/\\(a\\)\\(l\\)/[\\2\\1&]/p\n2s/[[:alpha:]]\\{2\\}/<&>/gp\n3s/^/> /p\n4s/$/ </p\n"
+     "5s/o*$/\\//p\n1s/\\(x\\)*y*/+\\1+/p\n,s/\\(.\\)\\1/=/gp\nQ\n"},
+    {"SubstituteRemembers", "e seed\n1s/a/A/\n2s//%/p\n3s\n4sg\nsp\n/o/\ns//0/\n.sr\n1s/l/&&/\n2s/t/%/p\nQ\n"},
+    {"SubstituteSplitsLines", "e seed\n2s/t/\\\n/p\n.=\n,n\n1s/l/x\\\ny/\n,n\nu\n,n\nQ\n"},
+    {"SubstituteRefusals",
+     "e seed\ns\ns/a\ns\n1s//x/\n1s/\\(/x/\n1s/[a/x/\ns/a/x/0\ns/a/x/gg\ns/a/x/2g\ns a x \n1,5s/q/z/\nh\ns/a/b/I\nQ\n"},
+    {"EmptyMatchesEverywhere", "e seed\n1s/x*/-/g\nh\n1s/x*/-/\n1p\n2s/a*$/!/g\n2p\nQ\n"},
+
+    // Global commands.
+    {"GlobalRunsItsListOnEachMatch", "e seed\ng/a/p\ng/a/s//A/\\\np\nv/A/n\ng/^/m0\n,n\ng/x/d\n.n\nQ\n"},
+    {"GlobalAddsText", "e seed\ng/o/a\\\nafter \\\nit\n,n\nv/t/i\\\nbefore\\\n.\n,n\nQ\n"},
+    {"GlobalIsUndoneWhole", "e seed\ng/a/d\n,n\nu\n,n\nu\n,n\ng/a/\n.n\nQ\n"},
+    {"GlobalRefusals", "e seed\ng\ng x\ng/a/g/b/p\ng/[/p\ng//p\n2,1g/a/p\ng/z/p\n.n\nQ\n"},
+    {"InteractiveGlobal", "e seed\nG/a/\np\n&\n\nV/a/\ns/$/!/\n&\n,n\nG/o/\n&\nQ\n"},
+
+    // Moving, copying, joining, the cut buffer.
+    {"MoveAndCopy", "e seed\n1m$\n,n\n$m0\n,n\n2,3t$\n,n\n1,2t0\n.n\n2,4m3\n3,4m1\n,n\nm\nt\n1m1\nQ\n"},
+    {"JoinLines", "e seed\n1,2j\n,n\nj\n.n\n3j\n$j\n2,2j\n.n\n,jp\nQ\n"},
+    {"CutBufferPutsBack", "x\ne seed\n2d\nx\n,n\n1,2y\n$x\n,n\n0x\n.n\n1c\nnew\n.\nx\n,n\nQ\n"},
+
+    // Undo.
+    {"UndoTakesBackOneCommand", "e seed\nu\n2d\nu\n.n\n,n\nu\n.n\n1,2c\nX\n.\np\nu\n,n\nw f\nu\nq\nQ\n"},
+    {"UndoAfterFailedCommands", "e seed\n2d\n/zz/s//y/\nu\nh\n1d\nx\nu\n,n\nQ\n"},
+
+    // Showing lines.
+    {"ListEscapesAndBreaks",
+     "a\ntab\tand $ and \\ and \x01\x7f\xe9\n" + std::string(150, 'x') + "\n" + std::string(71, 'y') + "\n" +
+         std::string(72, 'z') + "\n.\n,l\n1n\n2ln\nQ\n"},
+    {"ScrollByWindows", "e seed\n1z\nz2\nz\n1z1n\nz0\n$z\n.=\nQ\n"},
+    {"LineNumbers", "e seed\n=\n.=\n2=\n0=\n/a/=\n;=\n,=\nQ\n"},
+
+    // Files.
+    {"EditReadAndName",
+     "e seed\nf\nr seed\n.=\n0r seed\n.=\ne other\ne other\nf\ne\nE seed\nf renamed\nf\nw\nr nowhere\nQ\n"},
+    {"WriteAppendsWithW", "e seed\n1W log\n2,3W log\nW\nwq\n"},
+    {"NamesNeedABlank", "e seed\nwx\nex\nrx\nfx\nWx\nQ\n"},
+
+    // Help, prompt, comments.
+    {"HelpExplainsTheLastRefusal", "h\np\nh\nH\nb\nq x\nH\nh\ne nowhere\nh\nQ\n"},
+    {"PromptIsToggled", "P\na\nx\n.\np\nP\np\nQ\n"},
+    {"CommentsAndStrayAddresses", "e seed\n# all of it\n2#x\n.n\n3;#\n.n\n1,2h\n1u\n1q\n1P\nQ\n"},
 };
+
+const Files kSeed{{"seed", "alpha\nbeta\n\ngamma a.b\nto o\n"}};
 
 class EdAgreement : public ::testing::TestWithParam<Session> {};
 
 TEST_P(EdAgreement, SameOutputAndFilesAsGnuEd) {
     const std::string input = GetParam().input;
-    EXPECT_EQ(run_line_editor(input), run_gnu_ed(input));
+    EXPECT_EQ(run_line_editor(input, kSeed), run_gnu_ed(input, kSeed));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sessions, EdAgreement, ::testing::ValuesIn(kSessions),

@@ -1,26 +1,25 @@
 #pragma once
-// The line editor's terminal for tests: lines typed from one string, split
-// at line ends, and what the editor answers kept.
-#include <optional>
+// The line editor's terminal for tests: every byte of one string typed as
+// at a terminal, and what the editor answers kept. Past the last byte the
+// input has ended.
 #include <string>
 #include <string_view>
 #include <utility>
 
-#include "platform/line_editor/editor.h"
+#include "platform/line_editor/canonical_input.h"
+#include "platform/line_editor/editor_io.h"
 
 namespace line_editor_test {
 
-class TypedTerminal final : public platform::line_editor::Terminal {
+class TypedTerminal final : public platform::line_editor::EditorTerminal {
 public:
     explicit TypedTerminal(std::string input) : input_(std::move(input)) {}
 
-    std::optional<std::string> read_line() override {
-        if (next_ >= input_.size()) return std::nullopt;
-        size_t end = input_.find('\n', next_);
-        if (end == std::string::npos) end = input_.size();
-        std::string line = input_.substr(next_, end - next_);
-        next_ = end + 1;
-        return line;
+    platform::line_editor::TypedInput read() override {
+        while (next_ < input_.size()) {
+            if (auto typed = typing_.type(static_cast<unsigned char>(input_[next_++]))) return *typed;
+        }
+        return {platform::line_editor::TypedInput::Kind::kEndOfInput, ""};
     }
     void write_output(std::string_view text) override { output += text; }
     void write_diagnostic(std::string_view text) override { diagnostics += text; }
@@ -31,6 +30,7 @@ public:
 private:
     std::string input_;
     size_t next_ = 0;
+    platform::line_editor::CanonicalInput typing_;
 };
 
 }  // namespace line_editor_test

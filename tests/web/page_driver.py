@@ -64,8 +64,10 @@ def script_keys(script):
 
 
 def selenium_keys(script):
-    """The keys of a script in mervo-scripted's notation, for send_keys."""
-    return [NAMED_KEYS[key] if len(key) > 1 else key for key in script_keys(script)]
+    """The keys of a script in mervo-scripted's notation, for send_keys:
+    Ctrl+letter is the letter with Control held, and let go after it."""
+    return [Keys.CONTROL + key[-1].lower() + Keys.NULL if key.startswith("Ctrl+")
+            else NAMED_KEYS[key] if len(key) > 1 else key for key in script_keys(script)]
 
 
 def same_as(expected):
@@ -224,14 +226,16 @@ def seeded_screens(scripted, keys, first_second, last_second):
     return why_not
 
 
-def headless_screen(scripted, script, files=(), with_samples=None):
+def headless_screen(scripted, script, files=(), with_samples=None, shot="last"):
     """The screen mervo-scripted ends on (last.png) after `script`, run in a
-    folder that holds `files` (name, text) and, when given, the samples."""
-    return headless_run(scripted, script, files, with_samples)[0]
+    folder that holds `files` (name, text) and, when given, the samples; or
+    the shot of another name that the script takes."""
+    return headless_run(scripted, script, files, with_samples, shot)[0]
 
 
-def headless_run(scripted, script, files=(), with_samples=None):
-    """The screen mervo-scripted ends on and the title it would show."""
+def headless_run(scripted, script, files=(), with_samples=None, shot="last"):
+    """The screen mervo-scripted ends on (or its shot `shot`) and the title
+    it would show."""
     scripted = os.path.abspath(scripted)
     with tempfile.TemporaryDirectory(prefix="mervo-headless-") as folder:
         if with_samples:
@@ -248,4 +252,4 @@ def headless_run(scripted, script, files=(), with_samples=None):
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         with open(os.path.join(shots, "title.txt"), encoding="utf-8") as f:
             title = f.read().rstrip("\n")
-        return pictures.read_png(os.path.join(shots, "last.png")), title
+        return pictures.read_png(os.path.join(shots, shot + ".png")), title

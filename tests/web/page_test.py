@@ -1,21 +1,26 @@
 #!/usr/bin/python3
 """The program in its web page, in headless Chromium: the screens the canvas
 shows held against the reference pictures and against mervo-scripted given
-the same keys, the user's own pattern files, and the end of the program.
+the same keys, the user's own pattern files, recordings, and the end of the
+program.
 
 page_test.py SITE MERVO_SCRIPTED REFERENCE_DIR PATTERN_DIR OUTPUT_DIR [unittest arguments]
 """
+import io
 import os
+import re
 import shutil
 import sys
 import time
 import unittest
 
+from PIL import Image
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.select import Select
 
 import pictures
+from gif_reading import first_difference, read_gif
 from page_driver import CLASSIC_RULE_KEYS, Page, Site, headless_run, headless_screen, same_as, seeded_screens
 
 SITE = SCRIPTED = REFERENCES = PATTERNS = OUTPUT = None
@@ -144,6 +149,18 @@ LOAD_GLIDER_CLASSIC = CLASSIC_RULE_KEYS + "Fglider2.txt{Enter}4{Enter}"
 YELLOW = 0xFFFF55
 
 
+# Sessions typed into C)reate: in the page its own editor answers them, in
+# mervo-scripted GNU ed behind the window's terminal.
+TYPED_SESSIONS = [
+    ("long-line", "a{Enter}" + "O" * 140 + "{Enter}.{Enter}w long.txt{Enter}e long.txt{Enter},l{Enter}"),
+    ("kill-and-escape", "a{Enter}1111{Ctrl+U}0{Enter}junk{Esc}kept{BS}t{Enter}.{Enter}w keys.txt{Enter}"
+                        "e keys.txt{Enter},l{Enter}"),
+    ("interrupt", "a{Enter}x{Enter}y{Ctrl+C},p{Enter}abc{Ctrl+C}h{Enter}"),
+    ("substitute-undo-edit", "a{Enter}.*{Enter}..*{Enter}***{Enter}.{Enter}w g.txt{Enter},s/\\*/O/g{Enter},p{Enter}"
+                             "u{Enter},p{Enter}s/\\./o/p{Enter}e g.txt{Enter}e g.txt{Enter},n{Enter}"),
+]
+
+
 def live_cells(screen):
     """The grid's live cells: one pixel each, 7 apart across and 4 down."""
     return {(row, col) for row in range(100) for col in range(100)
@@ -186,6 +203,15 @@ class CreateAFile(PageTest):
                         return "row %d, column %d of the console is not as %r" % (row + 1, col + 1, text)
             return ""
         self.page.wait_for_screen(why_not, actual_path("create-console"))
+
+    def test_typed_sessions_show_what_gnu_ed_shows(self):
+        # Each session reads back the file it wrote, so the screen shows it.
+        for name, keys in TYPED_SESSIONS:
+            with self.subTest(name):
+                self.page.load()
+                self.page.type("xC" + keys)
+                expected = headless_screen(SCRIPTED, "xC" + keys + "{shot ed}", shot="ed")
+                self.expect_screen(expected, "typed-" + name)
 
     def type_as_key_events(self, text):
         """Typed as the page's key events give it: Selenium's typing in
@@ -289,6 +315,56 @@ class Controls(PageTest):
         self.page.wait_until(lambda: self.page.driver.execute_script(full) == "stage", "not full screen")
         self.page.driver.find_element(By.ID, "screen").send_keys(Keys.ALT + Keys.ENTER)
         self.page.wait_until(lambda: self.page.driver.execute_script(full) == "", "still full screen")
+
+
+class Recording(PageTest):
+    """Record and Stop, or Ctrl+Shift+F5 twice: the page downloads a GIF of
+    what the canvas showed, and says its name and size."""
+    CASES = [  # name, what starts and stops the recording
+        ("button", "#record"),
+        ("key", Keys.CONTROL + Keys.SHIFT + Keys.F5),
+    ]
+    RUN = "Fpatterns/glider.txt{Enter}4{Enter}"
+
+    def work(self, control):
+        if control.startswith("#"):
+            self.page.driver.find_element(By.CSS_SELECTOR, control).click()
+        else:
+            self.page.driver.find_element(By.ID, "screen").send_keys(control)
+
+    def test_cases(self):
+        ran = headless_screen(SCRIPTED, "x" + self.RUN, with_samples=PATTERNS)
+        for name, control in self.CASES:
+            with self.subTest(name):
+                downloads = os.path.join(OUTPUT, "recordings-" + name)
+                shutil.rmtree(downloads, ignore_errors=True)
+                os.makedirs(downloads)
+                self.page.load()
+                self.page.driver.execute_cdp_cmd("Browser.setDownloadBehavior",
+                                                 {"behavior": "allow", "downloadPath": downloads})
+                self.page.type("x")
+                self.expect_screen(pictures.read_png(os.path.join(REFERENCES, "main-screen.png")), "main-screen")
+                self.work(control)
+                self.page.wait_until(lambda: "recording" in self.page.driver.title,
+                                     "the title says %r" % self.page.driver.title)
+                self.assertEqual(self.page.text_of("record"), "Stop")
+                self.page.type(self.RUN)
+                self.expect_screen(ran, "recorded-run-" + name)
+                self.work(control)
+                gifs = lambda: [f for f in os.listdir(downloads) if f.endswith(".gif")]
+                self.page.wait_until(lambda: gifs(), "no GIF was downloaded")
+                gif = gifs()[0]
+                self.assertRegex(gif, r"^mervo-\d{8}-\d{6}\.gif$")
+                self.assertEqual(self.page.text_of("record"), "Record")
+                said = re.fullmatch(r"Saved (.*), ([\d.]+) (bytes|KB|MB)\.", self.page.text_of("status"))
+                self.assertTrue(said, self.page.text_of("status"))
+                self.assertEqual(said.group(1), gif)
+                unit = {"bytes": 1, "KB": 1024, "MB": 1024 * 1024}[said.group(3)]
+                size = os.path.getsize(os.path.join(downloads, gif))
+                self.assertLessEqual(abs(float(said.group(2)) * unit - size), unit / 2)
+                frames = read_gif(os.path.join(downloads, gif)).frames
+                canvas = Image.open(io.BytesIO(self.page.canvas_png())).convert("RGB").tobytes()
+                self.assertEqual(first_difference(640, frames[-1].rgb, canvas), "")
 
 
 class Pace(PageTest):

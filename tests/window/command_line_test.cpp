@@ -46,7 +46,8 @@ TEST(CommandLine, HelpTellsTheUsageTheKeysAndTheStatusesAndEndsWithZero) {
     EXPECT_EQ(a.err, "");
     EXPECT_EQ(a.out.rfind("Usage: mervo [--help | --version]\n", 0), 0u) << a.out;
     for (const char* part : {"--version", "  R  a random soup", "  F  a pattern file", "  C  write a pattern file",
-                             "  S  set the rule", "  E  exit", "Alt+Enter", "Ctrl+F5", "Ctrl+F11 / Ctrl+F12",
+                             "  S  set the rule", "  E  exit", "Alt+Enter", "Ctrl+F5", "Ctrl+Shift+F5",
+                             "Ctrl+F11 / Ctrl+F12",
                              "  0  the program ended", "  1  there is no display", "  2  a usage error", "  128+N  ended by signal N"})
         EXPECT_TRUE(has(a.out, part)) << part << " is missing from:\n" << a.out;
 }

@@ -134,6 +134,68 @@ TEST_F(MervoWindow, CtrlF5SavesTheFramebufferAsAPicture) {
     expect_main_screen();
 }
 
+// Empty when Pillow, a decoder not ours, reads the GIF whole and its last
+// frame shows what the PNG shows; else what it found.
+std::string last_frame_difference(const fs::path& gif, const fs::path& png) {
+    const std::string command =
+        "/usr/bin/python3 '" MERVO_GIF_LAST_FRAME "' '" + gif.string() + "' '" + png.string() + "' 2>&1";
+    std::string said;
+    if (FILE* out = popen(command.c_str(), "r")) {
+        char buffer[256];
+        while (std::fgets(buffer, sizeof buffer, out)) said += buffer;
+        if (pclose(out) == 0) return "";
+    }
+    return said.empty() ? "Pillow could not be asked" : said;
+}
+
+class Recording : public MervoWindow {
+protected:
+    void expect_title(const std::string& part) const {
+        expect_seen([&](const RgbImage&) {
+            const std::string title = window_->title();
+            return title.find(part) != std::string::npos ? "" : "the title is \"" + title + "\"";
+        });
+    }
+    // The one recording saved in the folder.
+    fs::path recorded() const {
+        const std::vector<fs::path> saved = saved_screenshots(".gif");
+        EXPECT_EQ(saved.size(), 1u);
+        return saved.empty() ? fs::path() : saved[0];
+    }
+};
+
+TEST_F(Recording, CtrlShiftF5StartsAndStopsItAndTheTitleNamesTheFile) {
+    ASSERT_NO_FATAL_FAILURE(start_mervo({{"glider.txt", sample_pattern("glider.txt")}}));
+    to_menu();
+    window_->press("ctrl+shift+F5");
+    expect_title(" — recording");
+    load_file("glider.txt", "4");
+    expect_screen(message_box_not_empty);
+    window_->press("ctrl+shift+F5");
+    const fs::path gif = recorded();
+    expect_title(" — saved " + gif.filename().string());
+    EXPECT_EQ(window_->title().find("recording"), std::string::npos);
+    window_->press("ctrl+F5");
+    const std::vector<fs::path> shots = saved_screenshots();
+    ASSERT_EQ(shots.size(), 1u);
+    EXPECT_EQ(last_frame_difference(gif, shots[0]), "");
+}
+
+TEST_F(Recording, ExitEndsItWithTheFileWhole) {
+    ASSERT_NO_FATAL_FAILURE(start_mervo());
+    to_menu();
+    window_->press("ctrl+shift+F5");
+    expect_title(" — recording");
+    window_->press("e");
+    expect_credits_panel();
+    window_->press("ctrl+F5");
+    const std::vector<fs::path> shots = saved_screenshots();
+    ASSERT_EQ(shots.size(), 1u);
+    window_->press("x");
+    expect_exit(0);
+    EXPECT_EQ(last_frame_difference(recorded(), shots[0]), "");
+}
+
 TEST_F(MervoWindow, AltEnterTogglesFullScreenAndBack) {
     ASSERT_NO_FATAL_FAILURE(start_mervo({}, true));
     to_menu();

@@ -73,14 +73,14 @@ void WindowFixture::expect_shown(const platform::IndexedPicture& picture, Placem
     expect_seen([&](const RgbImage& shot) { return picture_difference(shot, picture, where, only); });
 }
 
-std::vector<fs::path> WindowFixture::saved_screenshots() const {
+std::vector<fs::path> WindowFixture::saved_screenshots(const std::string& extension) const {
     std::vector<fs::path> saved;
     const auto deadline = std::chrono::steady_clock::now() + kPatience;
     while (saved.empty() && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(50ms);
         for (const auto& entry : fs::directory_iterator(folder_)) {
             const std::string name = entry.path().filename().string();
-            if (name.starts_with("mervo-") && name.ends_with(".png")) saved.push_back(entry.path());
+            if (name.starts_with("mervo-") && name.ends_with(extension)) saved.push_back(entry.path());
         }
     }
     return saved;

@@ -43,9 +43,10 @@ protected:
     // it), within kPatience.
     void expect_shown(const platform::IndexedPicture& picture, Placement where = {},
                       std::optional<Area> only = std::nullopt) const;
-    // The screenshots that Ctrl+F5 saved in the folder, once there is one
+    // The screenshots that Ctrl+F5 saved in the folder (or the recordings
+    // that Ctrl+Shift+F5 did, by their extension), once there is one
     // (empty when none comes within kPatience).
-    std::vector<std::filesystem::path> saved_screenshots() const;
+    std::vector<std::filesystem::path> saved_screenshots(const std::string& extension = ".png") const;
     // The program ends within kPatience, with exit status `status`.
     void expect_exit(int status);
 

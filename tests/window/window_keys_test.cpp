@@ -35,6 +35,8 @@ const Case kCases[] = {
     {"alt_enter", SDLK_RETURN, KMOD_LALT, WindowKey::kToggleFullScreen},
     {"alt_keypad_enter", SDLK_KP_ENTER, KMOD_RALT, WindowKey::kToggleFullScreen},
     {"ctrl_f5", SDLK_F5, KMOD_LCTRL, WindowKey::kSaveScreen},
+    {"ctrl_shift_f5", SDLK_F5, KMOD_LCTRL | KMOD_LSHIFT, WindowKey::kRecord},
+    {"ctrl_right_shift_f5", SDLK_F5, KMOD_RCTRL | KMOD_RSHIFT, WindowKey::kRecord},
     {"ctrl_f11", SDLK_F11, KMOD_RCTRL, WindowKey::kSlower},
     {"ctrl_f12", SDLK_F12, KMOD_LCTRL, WindowKey::kFaster},
     {"enter", SDLK_RETURN, KMOD_NONE, std::nullopt},
@@ -42,6 +44,8 @@ const Case kCases[] = {
     {"f5", SDLK_F5, KMOD_NONE, std::nullopt},
     {"alt_f12", SDLK_F12, KMOD_LALT, std::nullopt},
     {"ctrl_alt_f5", SDLK_F5, KMOD_LCTRL | KMOD_LALT, std::nullopt},
+    {"ctrl_alt_shift_f5", SDLK_F5, KMOD_LCTRL | KMOD_LALT | KMOD_LSHIFT, std::nullopt},
+    {"shift_f5", SDLK_F5, KMOD_LSHIFT, std::nullopt},
     {"ctrl_letter", SDLK_c, KMOD_LCTRL, std::nullopt},
 };
 

@@ -5,7 +5,7 @@
 
 (function () {
   // What the page hands the program, as PageInputKind in page.h numbers it.
-  var PageInputKind = {KEY_DOWN: 1, SLOWER: 2, FASTER: 3, SAVE_SCREEN: 4};
+  var PageInputKind = {KEY_DOWN: 1, SLOWER: 2, FASTER: 3, SAVE_SCREEN: 4, RECORD: 5};
 
   var canvas = document.getElementById('screen');
   var stage = document.getElementById('stage');
@@ -67,6 +67,28 @@
     canvas.focus();
   }
 
+  // The program records what it shows until asked again; then the page
+  // hands the GIF over as a download.
+  var recordButton = document.getElementById('record');
+
+  function toggleRecording() { push({kind: PageInputKind.RECORD}); canvas.focus(); }
+
+  function sizeOf(bytes) {
+    if (bytes < 1024) return bytes + ' bytes';
+    if (bytes < 1024 * 1024) return Math.round(bytes / 1024) + ' KB';
+    return (bytes / (1024 * 1024)).toFixed(1) + ' MB';
+  }
+
+  function recordingEnded(path) {
+    recordButton.textContent = 'Record';
+    if (!path) return KeptFiles.say('The recording could not be saved.');
+    var gif = FS.readFile(path);
+    FS.unlink(path);
+    var name = path.split('/').pop();
+    offerDownload(new Blob([gif], {type: 'image/gif'}), name);
+    KeptFiles.say('Saved ' + name + ', ' + sizeOf(gif.length) + '.');
+  }
+
   function slower() { push({kind: PageInputKind.SLOWER}); canvas.focus(); }
   function faster() { push({kind: PageInputKind.FASTER}); canvas.focus(); }
   function askToSaveScreen() { push({kind: PageInputKind.SAVE_SCREEN}); }
@@ -79,12 +101,13 @@
     if (e.target && e.target.tagName === 'INPUT') return;
     if (e.metaKey || e.isComposing || MODIFIERS.indexOf(e.key) >= 0) return;
     e.preventDefault();
-    push({kind: PageInputKind.KEY_DOWN, text: e.key, ctrl: e.ctrlKey, alt: e.altKey,
+    push({kind: PageInputKind.KEY_DOWN, text: e.key, ctrl: e.ctrlKey, alt: e.altKey, shift: e.shiftKey,
           altgraph: e.getModifierState && e.getModifierState('AltGraph'), repeat: e.repeat});
   });
 
   document.getElementById('full-screen').addEventListener('click', toggleFullScreen);
   document.getElementById('save-screen').addEventListener('click', askToSaveScreen);
+  recordButton.addEventListener('click', toggleRecording);
   document.getElementById('slower').addEventListener('click', slower);
   document.getElementById('faster').addEventListener('click', faster);
   document.getElementById('restart').addEventListener('click', function () { location.reload(); });
@@ -97,6 +120,11 @@
     keepFiles: PageFiles.written,
     toggleFullScreen: toggleFullScreen,
     saveScreen: saveScreen,
+    recordingStarted: function () {
+      recordButton.textContent = 'Stop';
+      KeptFiles.say('Recording: Stop or Ctrl+Shift+F5 ends it.');
+    },
+    recordingEnded: recordingEnded,
     onOpen: function () {
       waitingInputs.forEach(function (input) { Module.pushInput(input); });
       waitingInputs = [];

@@ -1,0 +1,50 @@
+// Commands that would grow the buffer past its capacity are refused,
+// whichever way they grow it, and what would not fit stays out.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/line_editor/buffer.h"
+#include "tests/line_editor/session_outcome.h"
+#include "tests/support/named_cases.h"
+
+namespace line_editor_test {
+namespace {
+
+using platform::line_editor::Buffer;
+using test_cases::PrintTo;
+
+struct GrowthCase {
+    const char* name;
+    std::string growth;  // typed after a 1,000-byte line is in the buffer
+};
+
+std::string repeated(const std::string& command, int times) {
+    std::string typed;
+    for (int i = 0; i < times; ++i) typed += command;
+    return typed;
+}
+
+const GrowthCase kCases[] = {
+    {"CopiesDoubling", repeated(",t$\n", 13)},
+    {"PutsOfTheCutBuffer", repeated(",t$\n", 6) + ",y\n" + repeated("x\n", 100)},
+    {"SubstitutionsWideningALine", repeated("s/./&&/g\n", 13)},
+    {"GlobalCopies", repeated("g/^/t.\n", 13)},
+    {"ReadingABigFile", "r big\n"},
+};
+
+class Capacity : public ::testing::TestWithParam<GrowthCase> {};
+
+TEST_P(Capacity, RefusesWhatWouldNotFit) {
+    const Files files{{"big", std::string(Buffer::kCapacity, '\n')}};
+    const std::string line(999, 'x');
+    const SessionOutcome outcome =
+        run_line_editor("a\n" + line + "\n.\nH\n" + GetParam().growth + "w kept\nQ\n", files);
+    EXPECT_NE(outcome.output.find("?\nBuffer full\n"), std::string::npos);
+    EXPECT_LE(outcome.files.at("kept").size(), Buffer::kCapacity);
+}
+
+INSTANTIATE_TEST_SUITE_P(Growth, Capacity, ::testing::ValuesIn(kCases), test_cases::CaseName());
+
+}  // namespace
+}  // namespace line_editor_test
