@@ -28,7 +28,9 @@ std::string repeated(const std::string& command, int times) {
 const GrowthCase kCases[] = {
     {"CopiesDoubling", repeated(",t$\n", 13)},
     {"PutsOfTheCutBuffer", repeated(",t$\n", 6) + ",y\n" + repeated("x\n", 100)},
-    {"SubstitutionsWideningALine", repeated("s/./&&/g\n", 13)},
+    // The buffer nearly full first: doubling the line itself until it fills
+    // the buffer takes millions of matches, too slow under the sanitizers.
+    {"SubstitutionsWideningALine", "r most\n1s/./&&/g\n"},
     {"GlobalCopies", repeated("g/^/t.\n", 13)},
     {"ReadingABigFile", "r big\n"},
 };
@@ -36,7 +38,8 @@ const GrowthCase kCases[] = {
 class Capacity : public ::testing::TestWithParam<GrowthCase> {};
 
 TEST_P(Capacity, RefusesWhatWouldNotFit) {
-    const Files files{{"big", std::string(Buffer::kCapacity, '\n')}};
+    const Files files{{"big", std::string(Buffer::kCapacity, '\n')},
+                      {"most", std::string(Buffer::kCapacity - 1500, '\n')}};
     const std::string line(999, 'x');
     const SessionOutcome outcome =
         run_line_editor("a\n" + line + "\n.\nH\n" + GetParam().growth + "w kept\nQ\n", files);
