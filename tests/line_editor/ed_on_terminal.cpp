@@ -8,6 +8,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <stdexcept>
 #include <string_view>
@@ -18,7 +19,8 @@
 namespace line_editor_test {
 
 EdOnTerminal::EdOnTerminal(const std::filesystem::path& directory, Echo echo,
-                           const std::filesystem::path& diagnostics) {
+                           const std::filesystem::path& diagnostics)
+    : echo_(echo) {
     winsize size = {};
     size.ws_row = 25;
     size.ws_col = 80;
@@ -57,12 +59,17 @@ EdOnTerminal::~EdOnTerminal() {
 }
 
 // Bytes that end a read are waited on until ed has woken to them and waits
-// again.
+// again. Printable bytes are waited on until the terminal has echoed them:
+// an interrupt typed next flushes the terminal's output, and an echo still
+// in it would be lost, which no terminal emulator reading promptly sees.
 bool EdOnTerminal::type(const std::string& bytes) {
     if (!wait_for_read(0)) return false;
     const long sleeps = sleeps_so_far();
+    const size_t shown = output_.size();
     if (write(master_, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()))
         throw std::runtime_error("typing at ed failed");
+    const bool printable = std::all_of(bytes.begin(), bytes.end(), [](char c) { return c >= ' ' && c <= '~'; });
+    if (echo_ == Echo::kOn && printable) wait_for_echo(shown + bytes.size());
     const char last = bytes.back();
     const bool ends_read = last == '\n' || last == '\r' || last == 0x04 || last == 0x03;
     return wait_for_read(ends_read ? sleeps + 1 : 0);
@@ -74,28 +81,37 @@ int EdOnTerminal::status() const {
     return WEXITSTATUS(status_);
 }
 
+// Drains the terminal until `done` holds, giving up after ten seconds.
+template <typename Done>
+void EdOnTerminal::drain_until(Done done, const char* hang) {
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::chrono::steady_clock::now() < give_up) {
+        drain();
+        if (done()) return;
+        std::this_thread::sleep_for(std::chrono::microseconds(20));
+    }
+    throw std::runtime_error(hang);
+}
+
 // Until ed sleeps in a read of its terminal with nothing left to read,
 // having gone to sleep at least `sleeps` times in all, or has quit. The
 // count tells a read that has yet to see what was typed (the terminal
 // passes it on a moment later) from the next one.
 bool EdOnTerminal::wait_for_read(long sleeps) {
-    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (std::chrono::steady_clock::now() < give_up) {
-        drain();
-        if (waitpid(pid_, &status_, WNOHANG) == pid_) {
-            exited_ = true;
-            drain();
-            return false;
-        }
-        int unread = 0;
-        ioctl(slave_, FIONREAD, &unread);
-        if (unread == 0 && sleeping_in_read() && sleeps_so_far() >= sleeps) {
-            drain();
-            return true;
-        }
-        std::this_thread::sleep_for(std::chrono::microseconds(20));
-    }
-    throw std::runtime_error("ed hangs");
+    drain_until(
+        [&] {
+            if (waitpid(pid_, &status_, WNOHANG) == pid_) exited_ = true;
+            int unread = 0;
+            ioctl(slave_, FIONREAD, &unread);
+            return exited_ || (unread == 0 && sleeping_in_read() && sleeps_so_far() >= sleeps);
+        },
+        "ed hangs");
+    drain();
+    return !exited_;
+}
+
+void EdOnTerminal::wait_for_echo(size_t bytes) {
+    drain_until([&] { return output_.size() >= bytes; }, "the terminal does not echo");
 }
 
 bool EdOnTerminal::sleeping_in_read() const {

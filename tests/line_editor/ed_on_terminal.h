@@ -30,10 +30,14 @@ public:
 
 private:
     bool wait_for_read(long sleeps);
+    void wait_for_echo(size_t bytes);
+    template <typename Done>
+    void drain_until(Done done, const char* hang);
     bool sleeping_in_read() const;
     long sleeps_so_far() const;
     void drain();
 
+    Echo echo_;
     int master_ = -1, slave_ = -1;
     pid_t pid_ = -1;
     int status_ = 0;
