@@ -42,12 +42,14 @@ def descendants(root_pid):
 
 
 def with_arguments(pids, argument):
-    """Those of `pids` started with `argument` on their command line."""
+    """Those of `pids` started with `argument` on their command line.
+    Chromium rewrites its processes' command lines as one string, its
+    arguments parted by blanks, so both partings are taken."""
     found = []
     for pid in pids:
         try:
             with open("/proc/%d/cmdline" % pid, "rb") as f:
-                if argument.encode() in f.read().split(b"\0"):
+                if argument.encode() in f.read().replace(b"\0", b" ").split():
                     found.append(pid)
         except OSError:
             continue
