@@ -29,6 +29,7 @@ MAIN_SCREEN = pictures.read_png(os.path.join(HERE, "..", "..", "tests", "referen
 PULSAR_RUN = "x" + CLASSIC_RULE_KEYS + "Fpatterns/pulsar.txt{Enter}%d{Enter}"
 PULSAR_RUN_UNTIL_ENTER = CLASSIC_RULE_KEYS + "Fpatterns/pulsar.txt{Enter}%d"
 UNLIMITED_STEPS = 7  # Ctrl+F12 from the default pace to unlimited
+UNLIMITED_TRIES = 3
 
 # A random run long enough to be measured in its middle, at the default pace.
 RANDOM_RUN_PASSES = 3000
@@ -196,14 +197,17 @@ def main():
         print_run_cpu(page, mervo)
 
         # As many passes as the native benchmark runs: a run of a second or
-        # more, which a short stall of the browser barely moves.
+        # more, which a short stall of the browser barely moves. Each side
+        # is the best of UNLIMITED_TRIES runs, the two taken in turns: on a
+        # shared machine one run may take twice as long as the next.
         passes = 20000
-        seconds = page_run(page, passes, UNLIMITED_STEPS)
-        page_rate = (passes + 1) / seconds
-        native = headless_run_seconds(scripted, patterns, passes) - headless_run_seconds(scripted, patterns, 0)
-        native_rate = passes / native
-        print("page: generations a second, unlimited %7.0f; native headless %.0f; ratio %.2f"
-              % (page_rate, native_rate, page_rate / native_rate))
+        startup = min(headless_run_seconds(scripted, patterns, 0) for _ in range(UNLIMITED_TRIES))
+        page_rate = native_rate = 0
+        for _ in range(UNLIMITED_TRIES):
+            page_rate = max(page_rate, (passes + 1) / page_run(page, passes, UNLIMITED_STEPS))
+            native_rate = max(native_rate, passes / (headless_run_seconds(scripted, patterns, passes) - startup))
+        print("page: generations a second, unlimited %7.0f; native headless %.0f; ratio %.2f (best of %d each)"
+              % (page_rate, native_rate, page_rate / native_rate, UNLIMITED_TRIES))
 
         names = sorted(os.listdir(site_dir))
         size = sum(os.path.getsize(os.path.join(site_dir, n)) for n in names if not n.startswith("."))
