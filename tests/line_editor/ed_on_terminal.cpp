@@ -106,8 +106,24 @@ bool EdOnTerminal::wait_for_read(long sleeps) {
             return exited_ || (unread == 0 && sleeping_in_read() && sleeps_so_far() >= sleeps);
         },
         "ed hangs");
-    drain();
+    take_output_in_flight();
     return !exited_;
+}
+
+// What ed wrote before it slept or quit may still be on its way through the
+// terminal, and an interrupt typed next would flush it. A mark written to
+// the terminal behind it comes out after it: once the mark is read, so is
+// everything ed wrote.
+void EdOnTerminal::take_output_in_flight() {
+    static constexpr std::string_view kMark{"\0mark\0", 6};
+    if (write(slave_, kMark.data(), kMark.size()) != static_cast<ssize_t>(kMark.size()))
+        throw std::runtime_error("writing to ed's terminal failed");
+    // Echoes of keys typed before may still come after it.
+    const size_t from = output_.size();
+    size_t mark = std::string::npos;
+    drain_until([&] { return (mark = output_.find(kMark, from)) != std::string::npos; },
+                "the terminal does not pass output on");
+    output_.erase(mark, kMark.size());
 }
 
 void EdOnTerminal::wait_for_echo(size_t bytes) {

@@ -31,6 +31,7 @@ public:
 private:
     bool wait_for_read(long sleeps);
     void wait_for_echo(size_t bytes);
+    void take_output_in_flight();
     template <typename Done>
     void drain_until(Done done, const char* hang);
     bool sleeping_in_read() const;
