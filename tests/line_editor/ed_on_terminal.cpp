@@ -72,7 +72,9 @@ bool EdOnTerminal::type(const std::string& bytes) {
     if (echo_ == Echo::kOn && printable) wait_for_echo(shown + bytes.size());
     const char last = bytes.back();
     const bool ends_read = last == '\n' || last == '\r' || last == 0x04 || last == 0x03;
-    return wait_for_read(ends_read ? sleeps + 1 : 0);
+    const bool running = wait_for_read(ends_read ? sleeps + 1 : 0);
+    take_output_in_flight();
+    return running;
 }
 
 int EdOnTerminal::status() const {
@@ -106,16 +108,16 @@ bool EdOnTerminal::wait_for_read(long sleeps) {
             return exited_ || (unread == 0 && sleeping_in_read() && sleeps_so_far() >= sleeps);
         },
         "ed hangs");
-    take_output_in_flight();
     return !exited_;
 }
 
-// What ed wrote before it slept or quit may still be on its way through the
-// terminal, and an interrupt typed next would flush it. A mark written to
+// What ed wrote before it slept again or quit may still be on its way
+// through the terminal, and an interrupt typed next would flush it. A mark written to
 // the terminal behind it comes out after it: once the mark is read, so is
-// everything ed wrote.
+// everything ed wrote. Control bytes only: the terminal counts printed
+// ones in the column that its erase of a tab goes back from.
 void EdOnTerminal::take_output_in_flight() {
-    static constexpr std::string_view kMark{"\0mark\0", 6};
+    static constexpr std::string_view kMark{"\0\x1c\x1d\x1e\x1f\0", 6};
     if (write(slave_, kMark.data(), kMark.size()) != static_cast<ssize_t>(kMark.size()))
         throw std::runtime_error("writing to ed's terminal failed");
     // Echoes of keys typed before may still come after it.
