@@ -23,11 +23,17 @@ class WindowSession : public WindowFixture {
 protected:
     void start(const std::string& screen_size, std::vector<std::string> args, const std::string& first_words,
                const ChildEnvironment& environment = {}) {
+        ASSERT_NO_FATAL_FAILURE(start_without_looking(screen_size, std::move(args), first_words, environment));
+        ASSERT_NO_FATAL_FAILURE(find_window());
+    }
+
+    // For a probe that may be gone before its window could be found.
+    void start_without_looking(const std::string& screen_size, std::vector<std::string> args,
+                               const std::string& first_words, const ChildEnvironment& environment = {}) {
         ASSERT_NO_FATAL_FAILURE(start_server(screen_size));
         args.insert(args.begin(), WINDOW_PROBE);
         launch(args, environment);
         EXPECT_EQ(program_->read_line(kPatience), first_words);
-        ASSERT_NO_FATAL_FAILURE(find_window());
     }
 
     // `mode`: window_probe's picture or reopened.
@@ -135,7 +141,8 @@ TEST_F(WindowSession, SleepsWhileWaitingForAKey) {
 }
 
 TEST_F(WindowSession, RunsACommandAndGivesItsStatus) {
-    ASSERT_NO_FATAL_FAILURE(start("1024x768", {"command", "exit 7"}, "running"));
+    // The command ends at once, and the probe with it.
+    ASSERT_NO_FATAL_FAILURE(start_without_looking("1024x768", {"command", "exit 7"}, "running"));
     EXPECT_EQ(program_->read_line(kPatience), "status 7");
     expect_exit(0);
 }
