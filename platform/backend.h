@@ -10,6 +10,12 @@
 
 namespace platform {
 
+// What the program waits for while it takes a key: any key, or the next key
+// of a line being typed, a number (read_line) or text such as a file name
+// or an editor's line. A backend may show it: the page offers the keys that
+// fit.
+enum class KeyWait { kAnyKey, kNumberLine, kTextLine };
+
 class Backend {
 public:
     virtual ~Backend() = default;
@@ -29,10 +35,11 @@ public:
     // closed.
     virtual int64_t settle(int64_t drawn) = 0;
 
-    // Shows the screen, then blocks until the key queue holds a key. May
-    // end the process as settle() may, or at a script's {close}; the
-    // script backend ends it with status 3 when its script has no key left.
-    virtual void wait_for_key() = 0;
+    // Shows the screen, then blocks until the key queue holds a key, the
+    // program waiting for the kind of key `wait` says. May end the process
+    // as settle() may, or at a script's {close}; the script backend ends it
+    // with status 3 when its script has no key left.
+    virtual void wait_for_key(KeyWait wait) = 0;
 
     // Text mode: the display becomes an 80 × 25 console, a command runs on
     // it, and graphics comes back. run_command() returns the command's exit
@@ -67,12 +74,5 @@ void push_key(uint8_t code);
 void push_extended_key(uint8_t scan_code);
 bool key_waiting();
 void clear_keys();
-
-// What the program waits for while it takes a key: any key, or the next key
-// of a line being typed, a number (read_line) or text such as a file name
-// or an editor's line. A backend may show it: the page offers the keys that
-// fit.
-enum class KeyWait { kAnyKey, kNumberLine, kTextLine };
-KeyWait key_wait();
 
 }  // namespace platform

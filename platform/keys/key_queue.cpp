@@ -9,7 +9,6 @@
 namespace platform {
 namespace {
 std::deque<uint8_t> queue;
-KeyWait waiting_for = KeyWait::kAnyKey;
 }
 
 void push_key(uint8_t code) { queue.push_back(code); }
@@ -22,11 +21,8 @@ void push_extended_key(uint8_t scan_code) {
 bool key_waiting() { return !queue.empty(); }
 void clear_keys() { queue.clear(); }
 
-KeyWait key_wait() { return waiting_for; }
-
 uint8_t pop_key(KeyWait wait) {
-    waiting_for = wait;
-    while (queue.empty()) backend().wait_for_key();
+    while (queue.empty()) backend().wait_for_key(wait);
     const uint8_t code = queue.front();
     queue.pop_front();
     return code;

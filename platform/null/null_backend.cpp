@@ -18,9 +18,9 @@ public:
     int open() override { return 0; }
     void close() override {}
     int64_t settle(int64_t) override { return int64_t{1} << 60; }
-    void wait_for_key() override {
+    void wait_for_key(platform::KeyWait wait) override {
         last_wait = platform::picture_of(platform::screen);
-        waits_seen.push_back(platform::key_wait());
+        waits_seen.push_back(wait);
         if (pending.empty()) throw OutOfKeys();
         for (uint8_t code : pending.front()) platform::push_key(code);
         pending.pop_front();

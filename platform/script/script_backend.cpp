@@ -135,7 +135,7 @@ public:
 
     // The window presents a frame when the program waits, and the wait
     // takes no time here.
-    void wait_for_key() override {
+    void wait_for_key(KeyWait) override {
         present();
         KeyQueueTarget target(*this);
         if (take_steps(target) == Outcome::kScriptUsedUp) give_up(target);

@@ -85,8 +85,8 @@ public:
 
     int64_t settle(int64_t drawn) override { return presenter_.settle(drawn); }
 
-    void wait_for_key() override {
-        page_set_key_wait(name_of(key_wait()));
+    void wait_for_key(KeyWait wait) override {
+        page_set_key_wait(name_of(wait));
         presenter_.wait_for_key();
         page_set_key_wait("");
     }

@@ -50,7 +50,7 @@ public:
 
     int64_t settle(int64_t drawn) override { return presenter_.settle(drawn); }
 
-    void wait_for_key() override {
+    void wait_for_key(KeyWait) override {
         if (!display_.is_open()) return push_key(read_terminal_key());
         presenter_.wait_for_key();
     }
