@@ -72,12 +72,12 @@ public:
         if (!console_) enter_text_mode();
         if (!console_->start(command)) return -1;
         command_running_ = true;
+        console_cursor_ = true;
         int status = -1;
-        SDL_Event event;
         for (bool changed = true;; changed = console_->read_output()) {
             if (console_->finished(status)) break;
             if (changed || cursor_on(Clock::now()) != cursor_shown_) presenter_.present_now();
-            if (SDL_WaitEventTimeout(&event, static_cast<int>(kConsolePoll.count())) == 1) handle(event);
+            wait_for_input(Clock::now() + kConsolePoll);
             presenter_.refresh_title();
         }
         command_running_ = false;
