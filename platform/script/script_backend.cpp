@@ -113,7 +113,7 @@ public:
         // {clock N} at the head of the script holds from start-up on.
         while (!script_.at_end() && std::holds_alternative<script::Clock>(script_.peek()))
             clock_ = std::get<script::Clock>(script_.next()).seconds;
-        out_dir_->write_title(title_.text(Clock::now()));
+        write_title();
         pace_.set_pace(PaceSetting().units_per_second());
         pace_.restart(virtual_now_);
         return 0;
@@ -170,7 +170,7 @@ public:
 
     void set_title_part(const std::string& part) override {
         title_.set_program_part(part);
-        if (out_dir_) out_dir_->write_title(title_.text(Clock::now()));
+        if (out_dir_) write_title();
     }
 
     // OUTDIR/transcript.txt: all console text, each cprintf on a line of
@@ -254,7 +254,7 @@ private:
         errno = 0;
         if (!recorder_.start(recording_path_, screen, virtual_now_)) script::OutDir::cannot_write(recording_path_);
         title_.set_recording(true);
-        out_dir_->write_title(title_.text(Clock::now()));
+        write_title();
     }
 
     void stop_recording() {
@@ -262,8 +262,11 @@ private:
         errno = 0;
         if (!recorder_.stop(virtual_now_)) script::OutDir::cannot_write(recording_path_);
         title_.set_recording(false);
-        out_dir_->write_title(title_.text(Clock::now()));
+        write_title();
     }
+
+    // OUTDIR/title.txt: the title the window would show now.
+    void write_title() { out_dir_->write_title(title_.text(Clock::now())); }
 
     void transcribe_console() {
         const textmode::TerminalEmulator& terminal = console_->terminal();
