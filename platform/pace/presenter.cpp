@@ -91,8 +91,14 @@ void PacedPresenter::work(WindowKey key) {
         case WindowKey::kToggleFullScreen: host_.toggle_full_screen(); break;
         case WindowKey::kSaveScreen: save_screen(); break;
         case WindowKey::kRecord: toggle_recording(); break;
-        case WindowKey::kSlower: setting_.slower(); return pace_changed();
-        case WindowKey::kFaster: setting_.faster(); return pace_changed();
+        case WindowKey::kSlower:
+            setting_.slower();
+            pace_changed();
+            break;
+        case WindowKey::kFaster:
+            setting_.faster();
+            pace_changed();
+            break;
     }
     refresh_title();
 }
@@ -100,7 +106,6 @@ void PacedPresenter::work(WindowKey key) {
 void PacedPresenter::pace_changed() {
     keeper_.set_pace(setting_.units_per_second());
     title_.set_pace(setting_.label());
-    refresh_title();
 }
 
 void PacedPresenter::save_screen() {
