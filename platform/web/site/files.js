@@ -78,6 +78,11 @@ var PageFiles = (function () {
     });
     fileList.value = chosen;
     if (!fileList.value && fileList.options.length) fileList.selectedIndex = 0;
+    updateButtons();
+  }
+
+  // Download takes any file, Delete only the user's own.
+  function updateButtons() {
     var choice = chosenFile();
     downloadButton.disabled = !choice;
     deleteButton.disabled = !choice || !choice.keptName;
@@ -162,7 +167,7 @@ var PageFiles = (function () {
     document.body.classList.remove('dropping');
     if (e.dataTransfer && e.dataTransfer.files.length) addFiles(e.dataTransfer.files);
   });
-  fileList.addEventListener('change', listFiles);
+  fileList.addEventListener('change', updateButtons);
   downloadButton.addEventListener('click', downloadChosen);
   deleteButton.addEventListener('click', deleteChosen);
   document.getElementById('undo-delete').addEventListener('click', undo);
