@@ -93,7 +93,7 @@ var PageFiles = (function () {
 
   function downloadChosen() {
     var choice = chosenFile();
-    if (choice) offerDownload(new Blob([FS.readFile(choice.path)]), choice.path.split('/').pop());
+    if (choice) offerFile(choice.path);
     canvas.focus();
   }
 
