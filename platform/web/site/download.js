@@ -1,6 +1,7 @@
-// Hands `blob` to the browser as a download named `name`.
+// Downloads: a blob, or a file of the program's, handed to the browser.
 'use strict';
 
+// Hands `blob` to the browser as a download named `name`.
 function offerDownload(blob, name) {
   var link = document.createElement('a');
   link.href = URL.createObjectURL(blob);
@@ -9,4 +10,9 @@ function offerDownload(blob, name) {
   link.click();
   link.remove();
   setTimeout(function () { URL.revokeObjectURL(link.href); }, 1000);
+}
+
+// Hands the program's file at `path` to the browser, under its own name.
+function offerFile(path) {
+  offerDownload(new Blob([FS.readFile(path)]), path.split('/').pop());
 }

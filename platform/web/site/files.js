@@ -18,37 +18,40 @@ var PageFiles = (function () {
   var ready = false;
   var deleted = {};  // name → contents, deleted lately, that Undo puts back
   var undoTimer = null;
+  var sampleNames = [];  // the samples' names, read once: the samples never change
 
   // Each option's value is the file's name as the program opens it from
   // the kept folder, its current folder: a sample's is absolute.
   var GROUPS = [
-    {heading: 'Your files', folder: KeptFiles.FOLDER, value: ''},
-    {heading: 'Samples (read-only)', folder: SAMPLES, value: SAMPLES + '/'},
+    {heading: 'Your files', value: '', names: function () { return filesBelow(KeptFiles.FOLDER); }},
+    {heading: 'Samples (read-only)', value: SAMPLES + '/', names: function () { return sampleNames; }},
   ];
 
   // The names of the files below `folder`, relative to it, sorted.
-  function filesBelow(folder) {
+  // `visit`, if given, is told each entry's path and whether it is a
+  // folder, a folder after what is inside it.
+  function filesBelow(folder, visit) {
     var names = [];
     (function walk(dir, prefix) {
       FS.readdir(dir).forEach(function (entry) {
         if (entry === '.' || entry === '..') return;
-        var mode = FS.stat(dir + '/' + entry).mode;
-        if (FS.isDir(mode)) walk(dir + '/' + entry, prefix + entry + '/');
+        var path = dir + '/' + entry, mode = FS.stat(path).mode;
+        if (FS.isDir(mode)) walk(path, prefix + entry + '/');
         else if (FS.isFile(mode)) names.push(prefix + entry);
+        if (visit) visit(path, FS.isDir(mode));
       });
     })(folder, '');
     return names.sort();
   }
 
-  // The samples cannot be written over or added to, as in a system folder.
-  function makeReadOnly(folder) {
-    var folders = [folder];
-    filesBelow(folder).forEach(function (name) {
-      FS.chmod(folder + '/' + name, 292);  // 0444
-      var parent = (folder + '/' + name).replace(/\/[^/]*$/, '');
-      if (folders.indexOf(parent) < 0) folders.push(parent);
+  // The samples' names, for the list; on the way the samples are made
+  // read-only, so that they cannot be written over or added to, as in a
+  // system folder.
+  function readSamples() {
+    sampleNames = filesBelow(SAMPLES, function (path, isDir) {
+      FS.chmod(path, isDir ? 365 : 292);  // 0555 : 0444
     });
-    folders.forEach(function (path) { FS.chmod(path, 365); });  // 0555
+    FS.chmod(SAMPLES, 365);
   }
 
   // The chosen file's path, and its name in the kept folder (null for a
@@ -67,7 +70,7 @@ var PageFiles = (function () {
     GROUPS.forEach(function (group) {
       var heading = document.createElement('optgroup');
       heading.label = group.heading;
-      filesBelow(group.folder).forEach(function (name) {
+      group.names().forEach(function (name) {
         var option = document.createElement('option');
         var state = group.value ? '' : KeptFiles.state(name);
         option.value = group.value + name;
@@ -78,6 +81,11 @@ var PageFiles = (function () {
     });
     fileList.value = chosen;
     if (!fileList.value && fileList.options.length) fileList.selectedIndex = 0;
+    updateButtons();
+  }
+
+  // Download takes any file, Delete only the user's own.
+  function updateButtons() {
     var choice = chosenFile();
     downloadButton.disabled = !choice;
     deleteButton.disabled = !choice || !choice.keptName;
@@ -85,7 +93,7 @@ var PageFiles = (function () {
 
   function downloadChosen() {
     var choice = chosenFile();
-    if (choice) offerDownload(new Blob([FS.readFile(choice.path)]), choice.path.split('/').pop());
+    if (choice) offerFile(choice.path);
     canvas.focus();
   }
 
@@ -162,7 +170,7 @@ var PageFiles = (function () {
     document.body.classList.remove('dropping');
     if (e.dataTransfer && e.dataTransfer.files.length) addFiles(e.dataTransfer.files);
   });
-  fileList.addEventListener('change', listFiles);
+  fileList.addEventListener('change', updateButtons);
   downloadButton.addEventListener('click', downloadChosen);
   deleteButton.addEventListener('click', deleteChosen);
   document.getElementById('undo-delete').addEventListener('click', undo);
@@ -172,7 +180,7 @@ var PageFiles = (function () {
     // The program is about to start: it runs in the kept folder, which has
     // a patterns/ of its own for the user's patterns.
     ready: function () {
-      makeReadOnly(SAMPLES);
+      readSamples();
       if (!FS.analyzePath(KeptFiles.path('patterns')).exists) FS.mkdir(KeptFiles.path('patterns'));
       FS.chdir(KeptFiles.FOLDER);
       ready = true;

@@ -121,9 +121,7 @@ var KeptFiles = (function () {
       var button = document.createElement('button');
       button.type = 'button';
       button.textContent = 'Download ' + name;
-      button.addEventListener('click', function () {
-        offerDownload(new Blob([FS.readFile(path(name))]), name.split('/').pop());
-      });
+      button.addEventListener('click', function () { offerFile(path(name)); });
       troubleDownloads.appendChild(button);
     });
   }
