@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <limits>
 
 namespace platform {
 namespace {
@@ -49,6 +48,7 @@ GifBox changed_box(const std::vector<uint8_t>& before, const std::vector<uint8_t
     while (!row_differs(bottom - 1)) --bottom;
     int left = kScreenWidth, right = 0;
     for (int y = top; y < bottom; ++y) {
+        if (!row_differs(y)) continue;  // it moves neither edge
         const uint8_t* a = &before[static_cast<size_t>(y) * kScreenWidth];
         const uint8_t* b = &now[static_cast<size_t>(y) * kScreenWidth];
         int x = 0;
@@ -66,7 +66,6 @@ GifBox changed_box(const std::vector<uint8_t>& before, const std::vector<uint8_t
 // they have all 16).
 std::optional<uint8_t> box_pixels(const std::vector<uint8_t>& before, const std::vector<uint8_t>& now, GifBox box,
                                   std::vector<uint8_t>& out) {
-    out.clear();
     std::array<bool, kGifColours> used{};
     for (int y = box.top; y < box.top + box.height; ++y) {
         const size_t row = static_cast<size_t>(y) * kScreenWidth;
@@ -76,10 +75,12 @@ std::optional<uint8_t> box_pixels(const std::vector<uint8_t>& before, const std:
     const auto free = std::find(used.begin(), used.end(), false);
     const std::optional<uint8_t> unchanged =
         free == used.end() ? std::nullopt : std::optional<uint8_t>(static_cast<uint8_t>(free - used.begin()));
+    out.resize(static_cast<size_t>(box.width) * box.height);
+    uint8_t* to = out.data();
     for (int y = box.top; y < box.top + box.height; ++y) {
         const size_t row = static_cast<size_t>(y) * kScreenWidth;
         for (int x = box.left; x < box.left + box.width; ++x)
-            out.push_back(unchanged && before[row + x] == now[row + x] ? *unchanged : now[row + x]);
+            *to++ = unchanged && before[row + x] == now[row + x] ? *unchanged : now[row + x];
     }
     return unchanged;
 }
