@@ -44,6 +44,19 @@ std::vector<std::string> Buffer::remove(int first, int last) {
     return texts;
 }
 
+std::string Buffer::replace(int line, const std::vector<std::string>& texts) {
+    changing();
+    Line& replaced = state_.lines[line - 1];
+    std::string old = std::move(replaced.text);
+    state_.bytes = state_.bytes - (old.size() + 1) + size_of(texts);
+    replaced = {texts.front(), next_identity_++};
+    std::vector<Line> more;
+    for (auto text = texts.begin() + 1; text != texts.end(); ++text) more.push_back({*text, next_identity_++});
+    state_.lines.insert(state_.lines.begin() + line, more.begin(), more.end());
+    state_.current = line + static_cast<int>(more.size());
+    return old;
+}
+
 void Buffer::reset(const std::vector<std::string>& texts) {
     state_ = State{};
     for (const std::string& text : texts) state_.lines.push_back({text, next_identity_++});

@@ -39,6 +39,10 @@ public:
     // Takes out lines first … last and returns their texts. The current
     // line is not moved.
     std::vector<std::string> remove(int first, int last);
+    // Puts `texts` (at least one) in place of `line`, as taking the line out
+    // and inserting them would, without moving the lines after it for each
+    // one; returns the line's old text. They must have room.
+    std::string replace(int line, const std::vector<std::string>& texts);
     // Replaces everything, as a freshly read file does: the undo step is gone.
     void reset(const std::vector<std::string>& texts);
 

@@ -200,8 +200,7 @@ Error Editor::substitute_lines(int first, int last, const Regex& regex, int prin
         if (from < text.size()) out.append(text, from);
         if (!fits(out.size())) return Error::kBufferFull;
         const std::vector<std::string> lines = split_lines(out);
-        cut_ = buffer_.remove(line, line);
-        buffer_.insert(line - 1, lines);
+        cut_.assign(1, buffer_.replace(line, lines));
         const int added = static_cast<int>(lines.size()) - 1;
         line += added;
         last += added;
