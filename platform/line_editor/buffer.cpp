@@ -4,8 +4,11 @@
 
 namespace platform::line_editor {
 
-std::optional<int> Buffer::line_of(unsigned long identity) const {
-    for (size_t i = 0; i < state_.lines.size(); ++i) {
+std::optional<int> Buffer::line_of(unsigned long identity, int hint) const {
+    const size_t size = state_.lines.size();
+    const size_t start = hint >= 1 && hint <= last() ? static_cast<size_t>(hint) - 1 : 0;
+    for (size_t tried = 0; tried < size; ++tried) {
+        const size_t i = (start + tried) % size;
         if (state_.lines[i].identity == identity) return static_cast<int>(i) + 1;
     }
     return std::nullopt;

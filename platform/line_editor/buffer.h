@@ -26,8 +26,10 @@ public:
     // Lines count from 1.
     const std::string& text(int line) const { return state_.lines[line - 1].text; }
     unsigned long identity(int line) const { return state_.lines[line - 1].identity; }
-    // Where the line with this identity is now, if it is still there.
-    std::optional<int> line_of(unsigned long identity) const;
+    // Where the line with this identity is now, if it is still there: looked
+    // for from line `hint` on, then from the top, so that a line near the
+    // hint is found at once.
+    std::optional<int> line_of(unsigned long identity, int hint = 1) const;
 
     // Whether `more` bytes of text (line ends counted) fit in.
     bool has_room_for(size_t more) const { return more <= kCapacity - state_.bytes; }

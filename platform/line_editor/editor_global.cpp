@@ -67,9 +67,13 @@ Error Editor::global(const Addresses& given, std::string_view rest, bool matchin
     undone_in_global_ = false;
     last_interactive_list_.clear();
     Error error = Error::kNone;
+    // The chosen lines are looked for from the one found last, which the
+    // next one mostly follows closely.
+    int found = first;
     for (const unsigned long identity : chosen) {
-        const std::optional<int> line = buffer_.line_of(identity);
+        const std::optional<int> line = buffer_.line_of(identity, found);
         if (!line) continue;
+        found = *line;
         buffer_.set_current(*line);
         if (interactive) {
             print_lines(*line, *line, kPrint);
