@@ -157,7 +157,7 @@ Error Editor::execute_command(char letter, const Addresses& given, std::string_v
         if (!buffer_.undo()) return Error::kNothingToUndo;
         // In a global command, undo takes back all it has done so far, and
         // ends it.
-        undone_in_global_ = in_global_;
+        undone_in_global_ = in_global();
         return print_current(flags);
     case 'r':
         return read_file(given, rest);
@@ -303,7 +303,7 @@ Error Editor::one_line(const Addresses& given, int line, bool zero_allowed, int&
 // Commands that change the buffer: undo takes back a global command
 // whole, so the change starts with it and not with the commands it runs.
 void Editor::start_change() {
-    if (!in_global_) buffer_.start_change();
+    if (!in_global()) buffer_.start_change();
 }
 
 void Editor::print_lines(int first, int last, int flags) {

@@ -208,7 +208,7 @@ Error Editor::substitute_lines(int first, int last, const Regex& regex, int prin
     }
     // In a global command a line without a match is no error, and the
     // print suffix shows it all the same.
-    if (!any && !in_global_) return Error::kNoMatch;
+    if (!any && !in_global()) return Error::kNoMatch;
     return print_current(print_flags);
 }
 
