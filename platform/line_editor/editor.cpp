@@ -63,7 +63,6 @@ Editor::NextLine Editor::typed_line(bool for_text) {
         if (typed.kind == TypedInput::Kind::kEndOfInput) {
             if (for_text && !pending.empty()) {
                 last_error_ = Error::kUnexpectedEndOfFile;
-                last_help_ = help_text(last_error_);
             }
             return {NextLine::Kind::kEnd, ""};
         }
@@ -77,12 +76,17 @@ Editor::NextLine Editor::typed_line(bool for_text) {
 
 void Editor::report(Error error) {
     last_error_ = error;
-    last_help_ = error == Error::kInvalidPattern ? regex_error_ : help_text(error);
     terminal_.write_output(error == Error::kInterrupt ? "\n?\n" : "?\n");
-    if (help_on_) terminal_.write_output(last_help_ + "\n");
+    if (help_on_) terminal_.write_output(last_help() + "\n");
     // An interrupt is no failure of the session.
     if (error == Error::kInterrupt) return;
     status_ = error == Error::kBufferModified && at_end_of_input_ ? 2 : std::max(status_, 1);
+}
+
+// A pattern that would not compile is explained in the regular expression
+// library's words.
+std::string Editor::last_help() const {
+    return last_error_ == Error::kInvalidPattern ? regex_error_ : help_text(last_error_);
 }
 
 Error Editor::execute(std::string_view line) {
@@ -117,7 +121,7 @@ Error Editor::execute_command(char letter, const Addresses& given, std::string_v
         if (given.count > 0) return Error::kUnexpectedAddress;
         if (!rest.empty()) return Error::kInvalidCommandSuffix;
         if (letter == 'H') help_on_ = !help_on_;
-        if ((letter == 'h' || help_on_) && last_error_ != Error::kNone) terminal_.write_output(last_help_ + "\n");
+        if ((letter == 'h' || help_on_) && last_error_ != Error::kNone) terminal_.write_output(last_help() + "\n");
         return Error::kNone;
     case 'j':
         return join(given, rest);

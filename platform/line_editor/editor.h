@@ -40,6 +40,8 @@ private:
     NextLine next_line(bool for_text);
     NextLine typed_line(bool for_text);
     void report(Error error);
+    // What h says about the last error.
+    std::string last_help() const;
 
     Error execute(std::string_view line);
     Error execute_command(char letter, const Addresses& given, std::string_view rest);
@@ -116,7 +118,6 @@ private:
     bool prompt_on_ = false;
     bool help_on_ = false;
     Error last_error_ = Error::kNone;
-    std::string last_help_;
     // A q or e refused for unsaved changes; the next command, if it is one
     // of them, goes ahead.
     bool warned_ = false;
