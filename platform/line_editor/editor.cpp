@@ -202,13 +202,9 @@ Error Editor::scroll(const Addresses& given, std::string_view rest) {
     int line = 0, flags = 0;
     if (const Error error = one_line(given, buffer_.current() + 1, false, line); failed(error)) return error;
     if (!rest.empty() && is_digit(rest.front())) {
-        long long lines = 0;
-        while (!rest.empty() && is_digit(rest.front())) {
-            lines = std::min<long long>(lines * 10 + (rest.front() - '0'), 1LL << 30);
-            rest.remove_prefix(1);
-        }
-        if (lines == 0) return Error::kInvalidAddress;
-        window_lines_ = static_cast<int>(lines);
+        int lines = 0;
+        if (!read_count(rest, lines)) return Error::kInvalidAddress;
+        window_lines_ = lines;
     }
     if (const Error error = read_suffix(rest, flags); failed(error)) return error;
     const int last = static_cast<int>(std::min<long long>(buffer_.last(), static_cast<long long>(line) + window_lines_ - 1));

@@ -3,37 +3,9 @@
 // again.
 #include "platform/line_editor/editor.h"
 
-#include <algorithm>
-
 #include "platform/line_editor/characters.h"
 
 namespace platform::line_editor {
-namespace {
-
-
-// A count after s: a positive number.
-bool read_count(std::string_view& rest, int& count) {
-    long long value = 0;
-    while (!rest.empty() && is_digit(rest.front())) {
-        value = std::min<long long>(value * 10 + (rest.front() - '0'), 1LL << 30);
-        rest.remove_prefix(1);
-    }
-    count = static_cast<int>(value);
-    return count > 0;
-}
-
-std::vector<std::string> split_lines(const std::string& text) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
-        lines.push_back(text.substr(start, end - start));
-    }
-    lines.push_back(text.substr(start));
-    return lines;
-}
-
-}  // namespace
-
 Error Editor::substitute(const Addresses& given, std::string_view rest) {
     int first = 0, second = 0;
     if (const Error error = range(given, buffer_.current(), buffer_.current(), false, first, second); failed(error))
