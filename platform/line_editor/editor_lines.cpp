@@ -63,7 +63,6 @@ Error Editor::join(const Addresses& given, std::string_view rest) {
     int first = 0, second = 0, flags = 0;
     const int current = buffer_.current();
     if (const Error error = range(given, current, current + 1, false, first, second); failed(error)) return error;
-    if (given.count == 0 && current + 1 > buffer_.last()) return Error::kInvalidAddress;
     if (const Error error = read_suffix(rest, flags); failed(error)) return error;
     start_change();
     if (first < second) {
@@ -82,7 +81,6 @@ Error Editor::move_or_copy(char letter, const Addresses& given, std::string_view
         return error;
     bool destination_given = false;
     if (const Error error = read_address(rest, *this, destination, destination_given); failed(error)) return error;
-    if (!destination_given) destination = buffer_.current();
     if (letter == 'm' && destination >= first && destination < second) return Error::kInvalidDestination;
     if (const Error error = read_suffix(rest, flags); failed(error)) return error;
     start_change();
