@@ -44,6 +44,7 @@ std::vector<std::string> Buffer::remove(int first, int last) {
     for (int line = first; line <= last; ++line) texts.push_back(text(line));
     state_.bytes -= size_of(texts);
     state_.lines.erase(state_.lines.begin() + (first - 1), state_.lines.begin() + last);
+    state_.current = first <= this->last() ? first : first - 1;
     return texts;
 }
 

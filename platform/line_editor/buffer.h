@@ -39,7 +39,8 @@ public:
     // becomes the last of them. They must have room.
     void insert(int after, const std::vector<std::string>& texts);
     // Takes out lines first … last and returns their texts. The current
-    // line is not moved.
+    // line becomes the one after them, or the one before them when they
+    // were the last.
     std::vector<std::string> remove(int first, int last);
     // Puts `texts` (at least one) in place of `line`, as taking the line out
     // and inserting them would, without moving the lines after it for each
