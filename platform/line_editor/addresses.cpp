@@ -10,11 +10,6 @@
 namespace platform::line_editor {
 namespace {
 
-
-void skip_blanks(std::string_view& line) {
-    while (!line.empty() && is_blank(line.front())) line.remove_prefix(1);
-}
-
 Error read_number(std::string_view& line, long long& value) {
     value = 0;
     while (!line.empty() && is_digit(line.front())) {

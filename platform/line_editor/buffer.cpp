@@ -4,8 +4,11 @@
 
 namespace platform::line_editor {
 
-std::optional<int> Buffer::line_of(unsigned long identity) const {
-    for (size_t i = 0; i < state_.lines.size(); ++i) {
+std::optional<int> Buffer::line_of(unsigned long identity, int hint) const {
+    const size_t size = state_.lines.size();
+    const size_t start = hint >= 1 && hint <= last() ? static_cast<size_t>(hint) - 1 : 0;
+    for (size_t tried = 0; tried < size; ++tried) {
+        const size_t i = (start + tried) % size;
         if (state_.lines[i].identity == identity) return static_cast<int>(i) + 1;
     }
     return std::nullopt;
@@ -41,7 +44,21 @@ std::vector<std::string> Buffer::remove(int first, int last) {
     for (int line = first; line <= last; ++line) texts.push_back(text(line));
     state_.bytes -= size_of(texts);
     state_.lines.erase(state_.lines.begin() + (first - 1), state_.lines.begin() + last);
+    state_.current = first <= this->last() ? first : first - 1;
     return texts;
+}
+
+std::string Buffer::replace(int line, const std::vector<std::string>& texts) {
+    changing();
+    Line& replaced = state_.lines[line - 1];
+    std::string old = std::move(replaced.text);
+    state_.bytes = state_.bytes - (old.size() + 1) + size_of(texts);
+    replaced = {texts.front(), next_identity_++};
+    std::vector<Line> more;
+    for (auto text = texts.begin() + 1; text != texts.end(); ++text) more.push_back({*text, next_identity_++});
+    state_.lines.insert(state_.lines.begin() + line, more.begin(), more.end());
+    state_.current = line + static_cast<int>(more.size());
+    return old;
 }
 
 void Buffer::reset(const std::vector<std::string>& texts) {

@@ -26,8 +26,10 @@ public:
     // Lines count from 1.
     const std::string& text(int line) const { return state_.lines[line - 1].text; }
     unsigned long identity(int line) const { return state_.lines[line - 1].identity; }
-    // Where the line with this identity is now, if it is still there.
-    std::optional<int> line_of(unsigned long identity) const;
+    // Where the line with this identity is now, if it is still there: looked
+    // for from line `hint` on, then from the top, so that a line near the
+    // hint is found at once.
+    std::optional<int> line_of(unsigned long identity, int hint = 1) const;
 
     // Whether `more` bytes of text (line ends counted) fit in.
     bool has_room_for(size_t more) const { return more <= kCapacity - state_.bytes; }
@@ -37,8 +39,13 @@ public:
     // becomes the last of them. They must have room.
     void insert(int after, const std::vector<std::string>& texts);
     // Takes out lines first … last and returns their texts. The current
-    // line is not moved.
+    // line becomes the one after them, or the one before them when they
+    // were the last.
     std::vector<std::string> remove(int first, int last);
+    // Puts `texts` (at least one) in place of `line`, as taking the line out
+    // and inserting them would, without moving the lines after it for each
+    // one; returns the line's old text. They must have room.
+    std::string replace(int line, const std::vector<std::string>& texts);
     // Replaces everything, as a freshly read file does: the undo step is gone.
     void reset(const std::vector<std::string>& texts);
 

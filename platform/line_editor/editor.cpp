@@ -63,7 +63,6 @@ Editor::NextLine Editor::typed_line(bool for_text) {
         if (typed.kind == TypedInput::Kind::kEndOfInput) {
             if (for_text && !pending.empty()) {
                 last_error_ = Error::kUnexpectedEndOfFile;
-                last_help_ = help_text(last_error_);
             }
             return {NextLine::Kind::kEnd, ""};
         }
@@ -77,12 +76,17 @@ Editor::NextLine Editor::typed_line(bool for_text) {
 
 void Editor::report(Error error) {
     last_error_ = error;
-    last_help_ = error == Error::kInvalidPattern ? regex_error_ : help_text(error);
     terminal_.write_output(error == Error::kInterrupt ? "\n?\n" : "?\n");
-    if (help_on_) terminal_.write_output(last_help_ + "\n");
+    if (help_on_) terminal_.write_output(last_help() + "\n");
     // An interrupt is no failure of the session.
     if (error == Error::kInterrupt) return;
     status_ = error == Error::kBufferModified && at_end_of_input_ ? 2 : std::max(status_, 1);
+}
+
+// A pattern that would not compile is explained in the regular expression
+// library's words.
+std::string Editor::last_help() const {
+    return last_error_ == Error::kInvalidPattern ? regex_error_ : help_text(last_error_);
 }
 
 Error Editor::execute(std::string_view line) {
@@ -117,7 +121,7 @@ Error Editor::execute_command(char letter, const Addresses& given, std::string_v
         if (given.count > 0) return Error::kUnexpectedAddress;
         if (!rest.empty()) return Error::kInvalidCommandSuffix;
         if (letter == 'H') help_on_ = !help_on_;
-        if ((letter == 'h' || help_on_) && last_error_ != Error::kNone) terminal_.write_output(last_help_ + "\n");
+        if ((letter == 'h' || help_on_) && last_error_ != Error::kNone) terminal_.write_output(last_help() + "\n");
         return Error::kNone;
     case 'j':
         return join(given, rest);
@@ -157,7 +161,7 @@ Error Editor::execute_command(char letter, const Addresses& given, std::string_v
         if (!buffer_.undo()) return Error::kNothingToUndo;
         // In a global command, undo takes back all it has done so far, and
         // ends it.
-        undone_in_global_ = in_global_;
+        undone_in_global_ = in_global();
         return print_current(flags);
     case 'r':
         return read_file(given, rest);
@@ -198,13 +202,9 @@ Error Editor::scroll(const Addresses& given, std::string_view rest) {
     int line = 0, flags = 0;
     if (const Error error = one_line(given, buffer_.current() + 1, false, line); failed(error)) return error;
     if (!rest.empty() && is_digit(rest.front())) {
-        long long lines = 0;
-        while (!rest.empty() && is_digit(rest.front())) {
-            lines = std::min<long long>(lines * 10 + (rest.front() - '0'), 1LL << 30);
-            rest.remove_prefix(1);
-        }
-        if (lines == 0) return Error::kInvalidAddress;
-        window_lines_ = static_cast<int>(lines);
+        int lines = 0;
+        if (!read_count(rest, lines)) return Error::kInvalidAddress;
+        window_lines_ = lines;
     }
     if (const Error error = read_suffix(rest, flags); failed(error)) return error;
     const int last = static_cast<int>(std::min<long long>(buffer_.last(), static_cast<long long>(line) + window_lines_ - 1));
@@ -303,7 +303,7 @@ Error Editor::one_line(const Addresses& given, int line, bool zero_allowed, int&
 // Commands that change the buffer: undo takes back a global command
 // whole, so the change starts with it and not with the commands it runs.
 void Editor::start_change() {
-    if (!in_global_) buffer_.start_change();
+    if (!in_global()) buffer_.start_change();
 }
 
 void Editor::print_lines(int first, int last, int flags) {

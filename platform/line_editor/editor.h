@@ -40,6 +40,8 @@ private:
     NextLine next_line(bool for_text);
     NextLine typed_line(bool for_text);
     void report(Error error);
+    // What h says about the last error.
+    std::string last_help() const;
 
     Error execute(std::string_view line);
     Error execute_command(char letter, const Addresses& given, std::string_view rest);
@@ -77,6 +79,8 @@ private:
     Error pattern(const std::string& text, bool ignore_case, std::shared_ptr<const Regex>& regex);
     Error range(const Addresses& given, int first, int second, bool zero_allowed, int& from, int& to) const;
     Error one_line(const Addresses& given, int line, bool zero_allowed, int& to) const;
+    // A global command's list is being run.
+    bool in_global() const { return list_ != nullptr; }
     void start_change();
     void print_lines(int first, int last, int flags);
     Error print_current(int flags);
@@ -106,7 +110,6 @@ private:
     // The command list being run by a global command, and its next line.
     const std::vector<std::string>* list_ = nullptr;
     size_t list_next_ = 0;
-    bool in_global_ = false;
     bool undone_in_global_ = false;
     // What '&' repeats in G and V: the last list typed in the same command.
     std::vector<std::string> last_interactive_list_;
@@ -115,7 +118,6 @@ private:
     bool prompt_on_ = false;
     bool help_on_ = false;
     Error last_error_ = Error::kNone;
-    std::string last_help_;
     // A q or e refused for unsaved changes; the next command, if it is one
     // of them, goes ahead.
     bool warned_ = false;

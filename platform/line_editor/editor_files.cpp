@@ -11,7 +11,7 @@ Error Editor::name_for(std::string_view rest, std::string& name, Error if_shell)
     name.clear();
     if (rest.empty()) return Error::kNone;
     if (!is_blank(rest.front())) return Error::kUnexpectedCommandSuffix;
-    while (!rest.empty() && is_blank(rest.front())) rest.remove_prefix(1);
+    skip_blanks(rest);
     name = rest;
     return name.starts_with('!') ? if_shell : Error::kNone;
 }
@@ -28,11 +28,10 @@ Error Editor::contents_of(const std::string& name, std::vector<std::string>& lin
     if (!buffer_.has_room_for(contents.size() + 1)) return Error::kBufferFull;
     bytes = contents.size();
     lines.clear();
-    for (size_t start = 0; start < contents.size();) {
-        size_t end = contents.find('\n', start);
-        if (end == std::string::npos) end = contents.size();
-        lines.push_back(contents.substr(start, end - start));
-        start = end + 1;
+    if (!contents.empty()) {
+        std::string_view text = contents;
+        if (text.ends_with('\n')) text.remove_suffix(1);
+        lines = split_lines(text);
     }
     return Error::kNone;
 }

@@ -44,7 +44,7 @@ Error Editor::run_list(const std::vector<std::string>& list) {
 }
 
 Error Editor::global(const Addresses& given, std::string_view rest, bool matching, bool interactive) {
-    if (in_global_) return Error::kCannotNestGlobal;
+    if (in_global()) return Error::kCannotNestGlobal;
     int first = 0, second = 0;
     if (const Error error = range(given, 1, buffer_.last(), false, first, second); failed(error)) return error;
     if (rest.empty() || rest.front() == ' ') return Error::kInvalidPatternDelimiter;
@@ -63,13 +63,16 @@ Error Editor::global(const Addresses& given, std::string_view rest, bool matchin
         if (regex->matches(buffer_.text(line)) == matching) chosen.push_back(buffer_.identity(line));
     }
     buffer_.start_change();
-    in_global_ = true;
     undone_in_global_ = false;
     last_interactive_list_.clear();
     Error error = Error::kNone;
+    // The chosen lines are looked for from the one found last, which the
+    // next one mostly follows closely.
+    int found = first;
     for (const unsigned long identity : chosen) {
-        const std::optional<int> line = buffer_.line_of(identity);
+        const std::optional<int> line = buffer_.line_of(identity, found);
         if (!line) continue;
+        found = *line;
         buffer_.set_current(*line);
         if (interactive) {
             print_lines(*line, *line, kPrint);
@@ -96,7 +99,6 @@ Error Editor::global(const Addresses& given, std::string_view rest, bool matchin
         }
         if (error = run_list(list); failed(error) || undone_in_global_) break;
     }
-    in_global_ = false;
     return error;
 }
 

@@ -22,7 +22,6 @@ Error Editor::add_text(char letter, const Addresses& given, std::string_view res
     if (letter == 'c') {
         cut_ = buffer_.remove(first, second);
         after = first - 1;
-        buffer_.set_current(first <= buffer_.last() ? first : first - 1);
     } else {
         buffer_.set_current(second);
     }
@@ -46,8 +45,6 @@ Error Editor::read_text(std::vector<std::string>& texts) {
     }
 }
 
-// The current line becomes the one after those removed, or the one before
-// them when they were the last.
 Error Editor::remove(const Addresses& given, std::string_view rest) {
     int first = 0, second = 0, flags = 0;
     if (const Error error = range(given, buffer_.current(), buffer_.current(), false, first, second); failed(error))
@@ -55,7 +52,6 @@ Error Editor::remove(const Addresses& given, std::string_view rest) {
     if (const Error error = read_suffix(rest, flags); failed(error)) return error;
     start_change();
     cut_ = buffer_.remove(first, second);
-    buffer_.set_current(first <= buffer_.last() ? first : first - 1);
     return print_current(flags);
 }
 
@@ -63,7 +59,6 @@ Error Editor::join(const Addresses& given, std::string_view rest) {
     int first = 0, second = 0, flags = 0;
     const int current = buffer_.current();
     if (const Error error = range(given, current, current + 1, false, first, second); failed(error)) return error;
-    if (given.count == 0 && current + 1 > buffer_.last()) return Error::kInvalidAddress;
     if (const Error error = read_suffix(rest, flags); failed(error)) return error;
     start_change();
     if (first < second) {
@@ -82,7 +77,6 @@ Error Editor::move_or_copy(char letter, const Addresses& given, std::string_view
         return error;
     bool destination_given = false;
     if (const Error error = read_address(rest, *this, destination, destination_given); failed(error)) return error;
-    if (!destination_given) destination = buffer_.current();
     if (letter == 'm' && destination >= first && destination < second) return Error::kInvalidDestination;
     if (const Error error = read_suffix(rest, flags); failed(error)) return error;
     start_change();

@@ -3,37 +3,9 @@
 // again.
 #include "platform/line_editor/editor.h"
 
-#include <algorithm>
-
 #include "platform/line_editor/characters.h"
 
 namespace platform::line_editor {
-namespace {
-
-
-// A count after s: a positive number.
-bool read_count(std::string_view& rest, int& count) {
-    long long value = 0;
-    while (!rest.empty() && is_digit(rest.front())) {
-        value = std::min<long long>(value * 10 + (rest.front() - '0'), 1LL << 30);
-        rest.remove_prefix(1);
-    }
-    count = static_cast<int>(value);
-    return count > 0;
-}
-
-std::vector<std::string> split_lines(const std::string& text) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
-        lines.push_back(text.substr(start, end - start));
-    }
-    lines.push_back(text.substr(start));
-    return lines;
-}
-
-}  // namespace
-
 Error Editor::substitute(const Addresses& given, std::string_view rest) {
     int first = 0, second = 0;
     if (const Error error = range(given, buffer_.current(), buffer_.current(), false, first, second); failed(error))
@@ -200,8 +172,7 @@ Error Editor::substitute_lines(int first, int last, const Regex& regex, int prin
         if (from < text.size()) out.append(text, from);
         if (!fits(out.size())) return Error::kBufferFull;
         const std::vector<std::string> lines = split_lines(out);
-        cut_ = buffer_.remove(line, line);
-        buffer_.insert(line - 1, lines);
+        cut_.assign(1, buffer_.replace(line, lines));
         const int added = static_cast<int>(lines.size()) - 1;
         line += added;
         last += added;
@@ -209,7 +180,7 @@ Error Editor::substitute_lines(int first, int last, const Regex& regex, int prin
     }
     // In a global command a line without a match is no error, and the
     // print suffix shows it all the same.
-    if (!any && !in_global_) return Error::kNoMatch;
+    if (!any && !in_global()) return Error::kNoMatch;
     return print_current(print_flags);
 }
 

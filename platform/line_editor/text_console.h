@@ -9,20 +9,21 @@
 #include <string_view>
 
 #include "platform/text/cell_drawing.h"
-#include "platform/text/line_input.h"
 
 namespace platform::line_editor {
 
-class TextConsole final : public EchoSurface {
+class TextConsole final {
 public:
     TextConsole();
 
     void write(std::string_view text);
 
-    TextCursor cursor() const override { return cursor_; }
-    void set_cursor(TextCursor at) override;
-    void put(unsigned char c) override;
-    long scroll_count() const override { return scrolled_; }
+    TextCursor cursor() const { return cursor_; }
+    void set_cursor(TextCursor at);
+    // Writes one character at the cursor and moves it on.
+    void put(unsigned char c);
+    // How many rows it has scrolled up so far.
+    long scroll_count() const { return scrolled_; }
 
     // Rows and columns count from 0.
     ConsoleCell cell(int row, int col) const { return cells_[row][col]; }
