@@ -121,7 +121,7 @@ std::variant<BirthSurvival, RuleRefused> rule_of_text(std::string_view rule) {
     }
     int states = 2;
     const size_t last_slash = rule.rfind('/');
-    if (split(rule, '/').size() == 3) {
+    if (std::count(rule.begin(), rule.end(), '/') == 2) {
         const auto generations = read_states(rule.substr(last_slash + 1));
         if (!generations || *generations < 2) return RuleRefused{kNotBs};
         states = *generations;
