@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-constexpr int kGridSize = 100;
+#include "source/field.h"
 
 struct BirthSurvival;
 struct Conditions;

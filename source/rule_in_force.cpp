@@ -2,7 +2,7 @@
 // named in the window's title.
 #include "platform/console.h"
 #include "source/mervo.h"
-#include "source/rule_notation.h"
+#include "source/patterns/rule_notation.h"
 #include "source/screen_text.h"
 
 std::array<int16_t*, 18> LiFe::condition_fields() {

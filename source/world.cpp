@@ -3,12 +3,12 @@
 #include <cstring>
 
 #include "source/mervo.h"
-#include "source/rule_notation.h"
+#include "source/patterns/rule_notation.h"
 #include "source/vector_variants.h"
 
 namespace {
 
-constexpr int kFirst = 1, kLast = 98;  // the interior, in rows and columns
+constexpr int kFirst = kInteriorFirst, kLast = kInteriorLast;
 
 // The rule as a table from (state, block sum) to the next state, built
 // afresh from the eighteen conditions at each step: bit s of `when_dead`

@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "source/mervo.h"
-#include "source/pattern_loader.h"
+#include "source/patterns/pattern_reader.h"
 #include "tests/support/field_cells.h"
 #include "tests/support/pattern_bytes.h"
 

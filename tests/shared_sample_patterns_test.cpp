@@ -12,8 +12,8 @@
 #include <utility>
 
 #include "source/mervo.h"
-#include "source/pattern_loader.h"
-#include "source/rule_notation.h"
+#include "source/patterns/pattern_reader.h"
+#include "source/patterns/rule_notation.h"
 #include "tests/support/field_cells.h"
 #include "tests/support/pattern_bytes.h"
 

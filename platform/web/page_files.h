@@ -1,7 +1,7 @@
 #pragma once
 // The line editor's files in the page's current folder, which the page
 // keeps in the browser: saved there again after each file written.
-#include "platform/line_editor/directory_file_store.h"
+#include "line_editor/directory_file_store.h"
 
 namespace platform::web {
 

@@ -14,8 +14,8 @@
 
 #include "platform/backend.h"
 #include "platform/graphics.h"
-#include "platform/line_editor/console_terminal.h"
-#include "platform/line_editor/editor.h"
+#include "platform/text_console/console_terminal.h"
+#include "line_editor/editor.h"
 #include "platform/pace/presenter.h"
 #include "platform/pictures/picture_name.h"
 #include "platform/text/cell_drawing.h"
@@ -65,7 +65,7 @@ const char* name_of(KeyWait wait) {
 // Text mode: the line editor's console, and the screen it is drawn on,
 // shown through the standard palette.
 struct TextMode {
-    line_editor::TextConsole console;
+    text_console::TextConsole console;
     Screen picture;
     Clock::time_point opened = page_now();  // the cursor's blink counts from here: lit at first
 };
@@ -103,7 +103,7 @@ public:
     int run_command(const char* command) override {
         if (std::string_view(command) != "ed") return kCommandNotFound;
         if (!text_mode_) enter_text_mode();
-        line_editor::ConsoleTerminal terminal(text_mode_->console);
+        text_console::ConsoleTerminal terminal(text_mode_->console);
         PageFiles files;
         return line_editor::Editor(terminal, files).run();
     }

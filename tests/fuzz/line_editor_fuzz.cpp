@@ -7,13 +7,13 @@
 #include <map>
 #include <string>
 
-#include "platform/line_editor/editor.h"
+#include "line_editor/editor.h"
 #include "tests/fuzz/fuzz_check.h"
 #include "tests/line_editor/typed_terminal.h"
 
 namespace {
 
-using namespace platform::line_editor;
+using namespace line_editor;
 
 class Files final : public FileStore {
 public:

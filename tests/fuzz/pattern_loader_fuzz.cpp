@@ -13,8 +13,8 @@
 #include <string>
 #include <string_view>
 
-#include "source/life_formats.h"
-#include "source/pattern_loader.h"
+#include "source/patterns/pattern_reader.h"
+#include "source/patterns/shared_formats.h"
 #include "tests/fuzz/fuzz_check.h"
 
 namespace {

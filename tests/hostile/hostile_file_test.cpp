@@ -17,7 +17,7 @@
 
 #include "harness/screen_reader.h"
 #include "harness/screen_view.h"
-#include "source/pattern_loader.h"
+#include "source/patterns/pattern_reader.h"
 #include "tests/hostile/open_watch.h"
 #include "tests/support/session.h"
 

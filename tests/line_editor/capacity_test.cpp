@@ -4,14 +4,14 @@
 
 #include <string>
 
-#include "platform/line_editor/buffer.h"
+#include "line_editor/buffer.h"
 #include "tests/line_editor/session_outcome.h"
 #include "tests/support/named_cases.h"
 
 namespace line_editor_test {
 namespace {
 
-using platform::line_editor::Buffer;
+using line_editor::Buffer;
 using test_cases::PrintTo;
 
 struct GrowthCase {

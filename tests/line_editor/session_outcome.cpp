@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/line_editor/directory_file_store.h"
-#include "platform/line_editor/editor.h"
+#include "line_editor/directory_file_store.h"
+#include "line_editor/editor.h"
 #include "tests/line_editor/ed_on_terminal.h"
 #include "tests/line_editor/scratch_directory.h"
 #include "tests/line_editor/typed_terminal.h"
@@ -47,8 +47,8 @@ SessionOutcome run_gnu_ed(const std::string& input, const Files& files) {
 SessionOutcome run_line_editor(const std::string& input, const Files& files) {
     ScratchDirectory work(files);
     TypedTerminal terminal(input);
-    platform::line_editor::DirectoryFileStore store(work.path());
-    const int status = platform::line_editor::Editor(terminal, store).run();
+    line_editor::DirectoryFileStore store(work.path());
+    const int status = line_editor::Editor(terminal, store).run();
     return {terminal.output, terminal.diagnostics, status, work.files()};
 }
 

@@ -2,7 +2,7 @@
 // ed's "?", h says why, and nothing is run, read or written.
 #include <gtest/gtest.h>
 
-#include "platform/line_editor/errors.h"
+#include "line_editor/errors.h"
 #include "tests/line_editor/session_outcome.h"
 
 namespace line_editor_test {
@@ -13,7 +13,7 @@ class ShellCommands : public ::testing::TestWithParam<const char*> {};
 TEST_P(ShellCommands, AreRefusedAndExplained) {
     const Files files{{"kept", "x\n"}};
     const SessionOutcome outcome = run_line_editor(std::string("e kept\n") + GetParam() + "\nh\n,p\nQ\n", files);
-    const std::string why = platform::line_editor::help_text(platform::line_editor::Error::kNoShell);
+    const std::string why = line_editor::help_text(line_editor::Error::kNoShell);
     EXPECT_EQ(outcome.output, "2\n?\n" + why + "\nx\n");
     EXPECT_EQ(outcome.files, files);
     EXPECT_EQ(outcome.status, 1);

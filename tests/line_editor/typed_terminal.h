@@ -6,20 +6,20 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/line_editor/canonical_input.h"
-#include "platform/line_editor/editor_io.h"
+#include "line_editor/canonical_input.h"
+#include "line_editor/editor_io.h"
 
 namespace line_editor_test {
 
-class TypedTerminal final : public platform::line_editor::EditorTerminal {
+class TypedTerminal final : public line_editor::EditorTerminal {
 public:
     explicit TypedTerminal(std::string input) : input_(std::move(input)) {}
 
-    platform::line_editor::TypedInput read() override {
+    line_editor::TypedInput read() override {
         while (next_ < input_.size()) {
             if (auto typed = typing_.type(static_cast<unsigned char>(input_[next_++]))) return *typed;
         }
-        return {platform::line_editor::TypedInput::Kind::kEndOfInput, ""};
+        return {line_editor::TypedInput::Kind::kEndOfInput, ""};
     }
     void write_output(std::string_view text) override { output += text; }
     void write_diagnostic(std::string_view text) override { diagnostics += text; }
@@ -30,7 +30,7 @@ public:
 private:
     std::string input_;
     size_t next_ = 0;
-    platform::line_editor::CanonicalInput typing_;
+    line_editor::CanonicalInput typing_;
 };
 
 }  // namespace line_editor_test

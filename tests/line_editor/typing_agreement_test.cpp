@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/line_editor/console_terminal.h"
-#include "platform/line_editor/directory_file_store.h"
-#include "platform/line_editor/editor.h"
+#include "platform/text_console/console_terminal.h"
+#include "line_editor/directory_file_store.h"
+#include "line_editor/editor.h"
 #include "platform/null/null_backend.h"
 #include "platform/textmode/terminal_emulator.h"
 #include "tests/line_editor/ed_on_terminal.h"
@@ -80,10 +80,10 @@ Outcome in_the_page(const std::string& keys) {
     ScratchDirectory work(kStartingFiles);
     null_backend::reset();
     null_backend::feed(keys);
-    platform::line_editor::TextConsole console;
-    platform::line_editor::ConsoleTerminal terminal(console);
-    platform::line_editor::DirectoryFileStore files(work.path());
-    platform::line_editor::Editor(terminal, files).run();
+    platform::text_console::TextConsole console;
+    platform::text_console::ConsoleTerminal terminal(console);
+    line_editor::DirectoryFileStore files(work.path());
+    line_editor::Editor(terminal, files).run();
     Outcome outcome;
     for (int row = 0; row < platform::kTextModeRows; ++row) outcome.rows.push_back(console.row_text(row));
     outcome.files = work.files();

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "harness/cell_list.h"
-#include "source/pattern_loader.h"
+#include "source/patterns/pattern_reader.h"
 
 // Hands out the bytes of `bytes` one a call, then kEndOfData. The string
 // must outlive the source.

@@ -1,0 +1,187 @@
+// s: the matches of a pattern in the lines addressed replaced, the first
+// one, the Nth or all of them; without a pattern the last substitution
+// again.
+#include "line_editor/editor.h"
+
+#include "line_editor/characters.h"
+
+namespace line_editor {
+Error Editor::substitute(const Addresses& given, std::string_view rest) {
+    int first = 0, second = 0;
+    if (const Error error = range(given, buffer_.current(), buffer_.current(), false, first, second); failed(error))
+        return error;
+    const bool repeat = rest.empty() || rest.front() == 'g' || rest.front() == 'p' || rest.front() == 'r' ||
+                        is_digit(rest.front());
+    std::shared_ptr<const Regex> regex;
+    int print_flags = 0;
+    if (repeat) {
+        bool toggle_all = false, toggle_print = false, last_search = false;
+        int count = 0;
+        while (!rest.empty()) {
+            const char c = rest.front();
+            if (c == 'g' && count == 0) {
+                toggle_all = !toggle_all;
+                rest.remove_prefix(1);
+            } else if (c == 'p') {
+                toggle_print = !toggle_print;
+                rest.remove_prefix(1);
+            } else if (c == 'r') {
+                last_search = true;
+                rest.remove_prefix(1);
+            } else if (is_digit(c) && count == 0) {
+                if (!read_count(rest, count)) return Error::kInvalidCommandSuffix;
+            } else {
+                return Error::kInvalidCommandSuffix;
+            }
+        }
+        if (!substitution_regex_ || !last_replacement_) return Error::kNoPreviousSubstitution;
+        if (last_search) {
+            if (!last_regex_) return Error::kNoPreviousPattern;
+            substitution_regex_ = last_regex_;
+        }
+        if (toggle_all) substitute_all_ = !substitute_all_;
+        if (count > 0) substitute_count_ = count;
+        if (toggle_print) substitute_print_ ^= kPrint;
+        return substitute_lines(first, second, *substitution_regex_, substitute_print_);
+    }
+    const char delimiter = rest.front();
+    if (delimiter == ' ' || delimiter == '\n') return Error::kInvalidPatternDelimiter;
+    rest.remove_prefix(1);
+    std::string text;
+    const PatternEnd end = read_delimited_pattern(rest, delimiter, text);
+    if (end == PatternEnd::kUnbalancedBrackets) return Error::kUnbalancedBrackets;
+    if (end == PatternEnd::kTrailingBackslash) return Error::kTrailingBackslash;
+    if (end == PatternEnd::kUnclosed) return Error::kMissingPatternDelimiter;
+    // A missing pattern is noticed before the replacement is read, which
+    // may take in the next line.
+    if (text.empty() && !last_regex_) return Error::kNoPreviousPattern;
+    std::string remaining(rest);
+    std::string written;
+    bool closed = false;
+    if (const Error error = read_replacement(remaining, delimiter, written, closed); failed(error)) return error;
+    // The replacement is remembered once read, the pattern only once the
+    // whole command is.
+    if (written == "%" && !last_replacement_) return Error::kNoPreviousSubstitution;
+    if (written != "%") last_replacement_ = Replacement(written);
+    std::string_view flags = remaining;
+    bool all = false, ignore_case = false;
+    int count = 0;
+    if (!closed) print_flags = kPrint;
+    while (!flags.empty()) {
+        const char c = flags.front();
+        int flag = c == 'p' ? kPrint : c == 'l' ? kList : c == 'n' ? kNumber : 0;
+        if (flag != 0 && (print_flags & flag) == 0) {
+            print_flags |= flag;
+            flags.remove_prefix(1);
+        } else if (c == 'g' && !all && count == 0) {
+            all = true;
+            flags.remove_prefix(1);
+        } else if ((c == 'I' || c == 'i') && !ignore_case) {
+            ignore_case = true;
+            flags.remove_prefix(1);
+        } else if (is_digit(c) && count == 0 && !all) {
+            if (!read_count(flags, count)) return Error::kInvalidCommandSuffix;
+        } else {
+            return Error::kInvalidCommandSuffix;
+        }
+    }
+    if (const Error error = pattern(text, ignore_case, regex); failed(error)) return error;
+    substitution_regex_ = regex;
+    substitute_all_ = all;
+    substitute_count_ = count == 0 ? 1 : count;
+    substitute_print_ = print_flags;
+    return substitute_lines(first, second, *regex, print_flags);
+}
+
+// The replacement up to its closing delimiter; an escaped line end at the
+// end of the line brings in the next line.
+Error Editor::read_replacement(std::string& rest, char delimiter, std::string& written, bool& closed) {
+    size_t i = 0;
+    closed = false;
+    while (i < rest.size()) {
+        const char c = rest[i];
+        if (c == delimiter) {
+            closed = true;
+            rest.erase(0, i + 1);
+            return Error::kNone;
+        }
+        if (c == '\\' && i + 1 == rest.size()) {
+            NextLine more = next_line(false);
+            if (more.kind == NextLine::Kind::kInterrupt) return Error::kInterrupt;
+            if (more.kind == NextLine::Kind::kEnd) return Error::kUnexpectedEndOfFile;
+            written += "\\\n";
+            rest.erase(i);
+            rest += more.text;
+            continue;
+        }
+        if (c == '\\') {
+            written += rest.substr(i, 2);
+            i += 2;
+            continue;
+        }
+        written += c;
+        ++i;
+    }
+    rest.clear();
+    return Error::kNone;
+}
+
+Error Editor::substitute_lines(int first, int last, const Regex& regex, int print_flags) {
+    start_change();
+    bool any = false;
+    std::vector<regmatch_t> groups;
+    for (int line = first; line <= last; ++line) {
+        const std::string text = buffer_.text(line);
+        // The line may grow only as far as the buffer has room.
+        const auto fits = [&](size_t length) {
+            return length <= text.size() || buffer_.has_room_for(length - text.size());
+        };
+        std::string out;
+        size_t from = 0;
+        int found = 0;
+        bool replaced = false;
+        long previous_end = -1;
+        while (from <= text.size() && regex.search(text, from, groups)) {
+            const size_t start = static_cast<size_t>(groups[0].rm_so), end = static_cast<size_t>(groups[0].rm_eo);
+            // Replacing every match, an empty one inside the line would
+            // never end; one just where the last match ended is no new match.
+            if (substitute_all_ && start == end && start < text.size()) return Error::kInfiniteSubstitution;
+            if (start == end && static_cast<long>(start) == previous_end) {
+                if (start < text.size()) out += text[start];
+                from = start + 1;
+                continue;
+            }
+            ++found;
+            out.append(text, from, start - from);
+            if (substitute_all_ || found == substitute_count_) {
+                out += last_replacement_->for_match(text, groups, regex.subexpressions());
+                replaced = true;
+                if (!fits(out.size())) return Error::kBufferFull;
+            } else {
+                out.append(text, start, end - start);
+            }
+            previous_end = static_cast<long>(end);
+            from = end;
+            if (start == end) {
+                if (start < text.size()) out += text[start];
+                from = start + 1;
+            }
+            if (!substitute_all_ && found >= substitute_count_) break;
+        }
+        if (!replaced) continue;
+        if (from < text.size()) out.append(text, from);
+        if (!fits(out.size())) return Error::kBufferFull;
+        const std::vector<std::string> lines = split_lines(out);
+        cut_.assign(1, buffer_.replace(line, lines));
+        const int added = static_cast<int>(lines.size()) - 1;
+        line += added;
+        last += added;
+        any = true;
+    }
+    // In a global command a line without a match is no error, and the
+    // print suffix shows it all the same.
+    if (!any && !in_global()) return Error::kNoMatch;
+    return print_current(print_flags);
+}
+
+}  // namespace line_editor
