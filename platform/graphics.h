@@ -2,6 +2,7 @@
 // The graphics library the program draws with: one 640 × 480 screen in 16
 // colours, with the classic call names and behaviour.
 #include "platform/graphics/screen.h"
+#include "platform/pace/pace_credit.h"
 
 enum graphics_errors {
     grOk = 0,

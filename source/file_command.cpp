@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "platform/console.h"
+#include "platform/files/data_folders.h"
+#include "platform/files/input_file.h"
 #include "platform/graphics.h"
 #include "source/mervo.h"
 #include "source/message_box.h"

@@ -7,6 +7,7 @@
 
 #include "platform/console.h"
 #include "platform/graphics.h"
+#include "platform/process/host.h"
 #include "source/mervo.h"
 #include "source/message_box.h"
 #include "source/number_input.h"

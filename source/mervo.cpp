@@ -1,6 +1,7 @@
 // The Life simulation program: start-up and the main loop.
 #include "platform/console.h"
 #include "platform/graphics.h"
+#include "platform/process/command_line.h"
 #include "source/mervo.h"
 
 LiFe life;

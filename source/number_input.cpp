@@ -1,5 +1,7 @@
 #include "source/number_input.h"
 
+#include "platform/text/line_input.h"
+
 namespace {
 
 bool is_blank(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }

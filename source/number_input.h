@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/console.h"
+#include "platform/text/line_input.h"
 
 class NumberInput {
 public:

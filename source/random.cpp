@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "platform/console.h"
+#include "platform/process/host.h"
 #include "source/random_source.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The eighteen conditions: as fields and values, set from a B/S rule, and
 // named in the window's title.
-#include "platform/console.h"
+#include "platform/title/program_title.h"
 #include "source/mervo.h"
 #include "source/patterns/rule_notation.h"
 #include "source/screen_text.h"

@@ -1,6 +1,6 @@
 #include "source/word_input.h"
 
-#include "platform/console.h"
+#include "platform/text/line_input.h"
 
 std::string read_word() {
     for (;;) {

@@ -7,6 +7,7 @@
 #include "platform/graphics.h"
 #include "platform/null/null_backend.h"
 #include "platform/pictures/png.h"
+#include "platform/text/line_input.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ class Console : public ::testing::Test {
 protected:
     void SetUp() override {
         enter_graphics();
-        null_backend::reset();
+        platform::null::reset();
         gotoxy(1, 1);
     }
     static std::string row_text(int row, int first = 1, int last = 80) {
@@ -54,7 +55,7 @@ TEST_F(Console, ScrollsUpPastTheLastRow) {
 
 TEST_F(Console, LineInputEchoesAndHandsOverTheLineWithItsEnd) {
     gotoxy(35, 4);
-    null_backend::feed("12 34\r");
+    platform::null::feed("12 34\r");
     const TypedLine line = read_line();
     EXPECT_EQ(line.text, "12 34\n");
     EXPECT_FALSE(line.end_of_input);
@@ -79,7 +80,7 @@ TEST_F(Console, LineInputEditing) {
     for (const Case& c : cases) {
         SetUp();
         gotoxy(35, 4);
-        null_backend::feed(c.keys);
+        platform::null::feed(c.keys);
         const TypedLine line = read_line();
         EXPECT_EQ(line.text, c.text) << c.name;
         EXPECT_EQ(line.end_of_input, c.end_of_input) << c.name;
@@ -88,36 +89,36 @@ TEST_F(Console, LineInputEditing) {
 }
 
 TEST_F(Console, ExtendedKeysAreLeftOutOfTheLine) {
-    null_backend::feed("1");
-    null_backend::feed_extended(72);
-    null_backend::feed("2\r");
+    platform::null::feed("1");
+    platform::null::feed_extended(72);
+    platform::null::feed("2\r");
     EXPECT_EQ(read_line().text, "12\n");
 }
 
 TEST_F(Console, BackspaceErasesAcrossTheWrapToThePreviousRow) {
     gotoxy(79, 10);
-    null_backend::feed("abc\b\b\r");
+    platform::null::feed("abc\b\b\r");
     EXPECT_EQ(read_line().text, "a\n");
     EXPECT_EQ(row_text(10, 79, 80), "a ");
     EXPECT_EQ(row_text(11, 1, 1), " ");
 }
 
 TEST_F(Console, LineHoldsAtMost127Characters) {
-    null_backend::feed(std::string(130, 'x') + "\r");
+    platform::null::feed(std::string(130, 'x') + "\r");
     EXPECT_EQ(read_line().text, std::string(127, 'x') + "\n");
 }
 
 TEST_F(Console, LineOfAnyLengthTakesEveryCharacterAndErasesAcrossRows) {
     gotoxy(35, 4);
-    null_backend::feed(std::string(299, 'x') + "yz\b\r");
+    platform::null::feed(std::string(299, 'x') + "yz\b\r");
     EXPECT_EQ(read_line_of_any_length().text, std::string(299, 'x') + "y\n");
     // 300 characters from column 35 of row 4 end at column 14 of row 8.
     EXPECT_EQ(row_text(8, 1, 15), std::string(13, 'x') + "y ");
 }
 
 TEST_F(Console, GetchGivesExtendedKeysAsZeroThenTheScanCode) {
-    null_backend::feed("a");
-    null_backend::feed_extended(59);
+    platform::null::feed("a");
+    platform::null::feed_extended(59);
     EXPECT_EQ(getch(), 'a');
     EXPECT_EQ(getch(), 0);
     EXPECT_EQ(getch(), 59);
@@ -141,12 +142,12 @@ TEST_F(Console, WaitsSayWhatTheyWaitFor) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
-        null_backend::feed(c.keys + "x");
+        platform::null::feed(c.keys + "x");
         c.read();
         EXPECT_EQ(getch(), 'x');
         std::vector<KeyWait> expected = c.waits;
         expected.push_back(KeyWait::kAnyKey);
-        EXPECT_EQ(null_backend::waits(), expected);
+        EXPECT_EQ(platform::null::waits(), expected);
     }
 }
 

@@ -31,10 +31,10 @@ class Create : public testing::TestWithParam<CommandEnd> {
 protected:
     void SetUp() override {
         enter_graphics();
-        null_backend::reset();
-        null_backend::set_command_status(GetParam().status);
+        platform::null::reset();
+        platform::null::set_command_status(GetParam().status);
     }
-    void TearDown() override { null_backend::reset(); }
+    void TearDown() override { platform::null::reset(); }
 };
 
 std::string message_row(const platform::IndexedPicture& screen, size_t length) {
@@ -43,17 +43,17 @@ std::string message_row(const platform::IndexedPicture& screen, size_t length) {
 
 TEST_P(Create, TellsWhyEdCouldNotRunAndTakesAWholeKey) {
     const std::string& message = GetParam().message;
-    null_backend::feed("c");
+    platform::null::feed("c");
     // An extended key, F1: its scan code would be the next command if the
     // wait took only its first code. With no message the program must not
     // wait for it at all.
-    if (!message.empty()) null_backend::feed_extended(59);
+    if (!message.empty()) platform::null::feed_extended(59);
     auto life = std::make_unique<LiFe>();
     EXPECT_EQ(life->DECIDE(), kCreate);
-    EXPECT_EQ(null_backend::commands_run(), std::vector<std::string>{"ed"});
+    EXPECT_EQ(platform::null::commands_run(), std::vector<std::string>{"ed"});
     EXPECT_FALSE(platform::key_waiting());
     if (!message.empty()) {
-        EXPECT_EQ(message_row(null_backend::screen_at_last_wait(), message.size()), message);
+        EXPECT_EQ(message_row(platform::null::screen_at_last_wait(), message.size()), message);
     }
     // The message is gone once the key is taken, and was never there when
     // ed ran.

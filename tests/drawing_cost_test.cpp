@@ -10,6 +10,7 @@
 #include "harness/graphics_mode.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
+#include "platform/pace/pace_credit.h"
 #include "platform/pace/pace_setting.h"
 #include "source/mervo.h"
 #include "tests/support/named_cases.h"

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <string>
 
-#include "platform/console.h"
+#include "platform/files/input_file.h"
 
 namespace {
 

@@ -31,7 +31,7 @@ void draw_main_screen(LiFe& world) {
 class Screen : public ::testing::Test {
 protected:
     void SetUp() override {
-        null_backend::reset();
+        platform::null::reset();
         draw_main_screen(*world);
     }
     std::unique_ptr<LiFe> world = std::make_unique<LiFe>();
@@ -152,7 +152,7 @@ private:
 class Intro : public ::testing::Test {
 protected:
     void SetUp() override {
-        null_backend::reset();
+        platform::null::reset();
         enter_graphics();
         setbkcolor(1);
     }
@@ -198,9 +198,9 @@ TEST_F(Intro, PanelsCoverTheKeyTextAndClearTheScreenAfterAKey) {
     for (const Case& c : cases) {
         SetUp();
         DOODLE();
-        null_backend::feed("x");
+        platform::null::feed("x");
         c.panel();
-        const auto& shown = null_backend::screen_at_last_wait();
+        const auto& shown = platform::null::screen_at_last_wait();
         EXPECT_TRUE(matches_reference(shown, c.name));
         for (size_t i = 0; i < c.lines.size(); ++i) {
             const auto [x, line] = c.lines[i];

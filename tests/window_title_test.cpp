@@ -1,5 +1,5 @@
 // The window's title as the program's part and the pace change and notes come and go.
-#include "platform/pace/window_title.h"
+#include "platform/title/window_title.h"
 
 #include <gtest/gtest.h>
 

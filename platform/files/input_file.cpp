@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/console.h"
+#include "platform/files/input_file.h"
 #include "platform/text/cp437.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "platform/backend.h"
 
-namespace null_backend {
+namespace platform::null {
 namespace {
 
 std::deque<std::vector<uint8_t>> pending;
@@ -59,9 +59,9 @@ const std::vector<std::string>& commands_run() { return commands; }
 
 void set_command_status(int status) { command_status = status; }
 
-}  // namespace null_backend
+}  // namespace platform::null
 
 platform::Backend& platform::backend() {
-    static null_backend::NullBackend instance;
+    static platform::null::NullBackend instance;
     return instance;
 }

@@ -9,7 +9,7 @@
 #include "platform/backend.h"
 #include "platform/pictures/png.h"
 
-namespace null_backend {
+namespace platform::null {
 
 struct OutOfKeys : std::runtime_error {
     OutOfKeys() : std::runtime_error("the program asked for a key that the test did not give") {}
@@ -30,4 +30,4 @@ const std::vector<std::string>& commands_run();
 // What each command run from now on returns as its status (0 after reset()).
 void set_command_status(int status);
 
-}  // namespace null_backend
+}  // namespace platform::null

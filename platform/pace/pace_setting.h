@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/graphics/screen.h"
+#include "platform/pace/pace_credit.h"
 
 namespace platform {
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/console.h"
+#include "platform/process/command_line.h"
 
 namespace platform::script {
 namespace {

@@ -4,6 +4,7 @@
 // and then.
 #include <string>
 
+
 namespace platform::script {
 
 constexpr int kStatusError = 2;  // a usage error, or a script or file that cannot be used

@@ -16,7 +16,6 @@
 #include "platform/backend.h"
 #include "platform/pace/pace_keeper.h"
 #include "platform/pace/pace_setting.h"
-#include "platform/pace/window_title.h"
 #include "platform/pictures/gif_recorder.h"
 #include "platform/pictures/png.h"
 #include "platform/process/ending_signals.h"
@@ -25,6 +24,7 @@
 #include "platform/script/script.h"
 #include "platform/script/script_file.h"
 #include "platform/textmode/text_session.h"
+#include "platform/title/window_title.h"
 
 namespace platform {
 namespace {

@@ -8,6 +8,7 @@
 #include "platform/backend.h"
 #include "platform/console.h"
 #include "platform/graphics/screen.h"
+#include "platform/keys/key_queue.h"
 #include "platform/text/cell_drawing.h"
 #include "platform/text/graphics_text.h"
 
@@ -56,6 +57,8 @@ void put_text_char(unsigned char c) {
 }
 
 }  // namespace platform
+
+int getch() { return platform::pop_key(); }
 
 void gotoxy(int col, int row) {
     using namespace platform;

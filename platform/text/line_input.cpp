@@ -2,9 +2,9 @@
 // Esc and Ctrl+Z, as the console's line input has always worked.
 #include <vector>
 
-#include "platform/console.h"
 #include "platform/keys/key_queue.h"
 #include "platform/text/graphics_text.h"
+#include "platform/text/line_input.h"
 
 namespace platform {
 namespace {

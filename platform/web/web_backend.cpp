@@ -12,13 +12,17 @@
 #include <string>
 #include <string_view>
 
-#include "platform/backend.h"
-#include "platform/graphics.h"
-#include "platform/text_console/console_terminal.h"
 #include "line_editor/editor.h"
-#include "platform/pace/presenter.h"
+#include "platform/backend.h"
+#include "platform/files/data_folders.h"
+#include "platform/graphics.h"
 #include "platform/pictures/picture_name.h"
+#include "platform/presenter/presenter.h"
+#include "platform/process/command_line.h"
+#include "platform/process/host.h"
 #include "platform/text/cell_drawing.h"
+#include "platform/text_console/console_terminal.h"
+#include "platform/title/program_title.h"
 #include "platform/web/page.h"
 #include "platform/web/page_files.h"
 #include "platform/web/page_keys.h"

@@ -12,8 +12,8 @@
 
 #include "platform/backend.h"
 #include "platform/graphics.h"
-#include "platform/pace/presenter.h"
 #include "platform/pictures/png.h"
+#include "platform/presenter/presenter.h"
 #include "platform/process/ending_signals.h"
 #include "platform/text/cell_drawing.h"
 #include "platform/textmode/text_session.h"

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/text/line_input.h"
 #include "source/number_input.h"
 #include "tests/fuzz/fuzz_check.h"
 #include "tests/fuzz/number_rules.h"

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/console.h"
+#include "platform/text/line_input.h"
 
 class NumberRules {
 public:

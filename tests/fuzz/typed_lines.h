@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/console.h"
+#include "platform/text/line_input.h"
 
 inline std::vector<TypedLine> typed_lines(const uint8_t* data, size_t size) {
     std::vector<TypedLine> lines(1);

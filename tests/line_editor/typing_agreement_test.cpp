@@ -78,8 +78,8 @@ Outcome in_the_window(const std::string& keys) {
 
 Outcome in_the_page(const std::string& keys) {
     ScratchDirectory work(kStartingFiles);
-    null_backend::reset();
-    null_backend::feed(keys);
+    platform::null::reset();
+    platform::null::feed(keys);
     platform::text_console::TextConsole console;
     platform::text_console::ConsoleTerminal terminal(console);
     line_editor::DirectoryFileStore files(work.path());

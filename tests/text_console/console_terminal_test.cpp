@@ -60,7 +60,7 @@ std::map<std::string, std::string> files_in(const fs::path& directory) {
 class EditorOnTheConsole : public ::testing::TestWithParam<ConsoleSession> {
 protected:
     void SetUp() override {
-        null_backend::reset();
+        platform::null::reset();
         std::string pattern = (fs::temp_directory_path() / "mervo-console-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         directory_ = pattern;
@@ -72,7 +72,7 @@ protected:
 
 TEST_P(EditorOnTheConsole, ShowsTheSessionAndKeepsTheFiles) {
     const ConsoleSession& session = GetParam();
-    null_backend::feed(session.keys);
+    platform::null::feed(session.keys);
     TextConsole console;
     ConsoleTerminal terminal(console);
     DirectoryFileStore files(directory_);

@@ -6,6 +6,8 @@
 
 #include "platform/console.h"
 #include "platform/graphics.h"
+#include "platform/process/command_line.h"
+#include "platform/process/host.h"
 
 int main(int argc, char** argv) {
     take_command_line(argc, argv);

@@ -16,6 +16,8 @@
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "platform/pictures/png.h"
+#include "platform/process/host.h"
+#include "platform/title/program_title.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include "platform/keys/window_keys.h"
 #include "platform/pace/pace_keeper.h"
 #include "platform/pace/pace_setting.h"
-#include "platform/pace/window_title.h"
 #include "platform/pictures/gif_recorder.h"
+#include "platform/title/window_title.h"
 
 namespace platform {
 

@@ -1,9 +1,10 @@
 // Where the program's executable lies, for the program to find what is
-// installed beside it.
-#include <filesystem>
+// installed beside it, and the data that the backend brings.
+#include "platform/files/data_folders.h"
+
 #include <system_error>
 
-#include "platform/console.h"
+#include "platform/backend.h"
 
 std::filesystem::path program_folder() {
     std::error_code error;
@@ -11,3 +12,5 @@ std::filesystem::path program_folder() {
     if (error) return {};
     return program.parent_path();
 }
+
+std::filesystem::path bundled_data() { return platform::backend().bundled_data(); }

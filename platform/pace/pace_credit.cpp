@@ -1,6 +1,6 @@
 // Hands the pace credit that drawing uses up back to the backend.
 #include "platform/backend.h"
-#include "platform/graphics/screen.h"
+#include "platform/pace/pace_credit.h"
 
 namespace platform {
 

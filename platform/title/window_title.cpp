@@ -1,4 +1,4 @@
-#include "platform/pace/window_title.h"
+#include "platform/title/window_title.h"
 
 namespace platform {
 
