@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "harness/screen_reader.h"
-#include "tests/support/named_cases.h"
-#include "tests/support/reference.h"
-#include "tests/support/session.h"
+#include "harness/named_cases.h"
+#include "harness/reference.h"
+#include "harness/session.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "platform/null/null_backend.h"
 #include "platform/pictures/png.h"
 #include "source/mervo.h"
-#include "tests/support/named_cases.h"
+#include "harness/named_cases.h"
 
 namespace {
 

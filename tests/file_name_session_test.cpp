@@ -9,7 +9,7 @@
 
 #include "harness/screen_reader.h"
 #include "harness/screen_view.h"
-#include "tests/support/session.h"
+#include "harness/session.h"
 
 namespace {
 

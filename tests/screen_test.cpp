@@ -13,7 +13,7 @@
 #include "platform/null/null_backend.h"
 #include "source/mervo.h"
 #include "source/random_source.h"
-#include "tests/support/reference.h"
+#include "harness/reference.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "harness/random_run.h"
 #include "harness/screen_reader.h"
 #include "harness/screen_view.h"
-#include "tests/support/reference.h"
-#include "tests/support/session.h"
+#include "harness/reference.h"
+#include "harness/session.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "harness/screen_view.h"
-#include "tests/support/session.h"
+#include "harness/session.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "platform/text/cp437.h"
 #include "platform/textmode/cell_colours.h"
-#include "platform/textmode/dos_keys.h"
+#include "platform/textmode/xterm_key_bytes.h"
 #include "platform/textmode/output_guard.h"
 
 namespace platform::textmode {

@@ -20,7 +20,7 @@
 #include "platform/window/display.h"
 #include "platform/window/screenshot.h"
 #include "platform/window/sdl_keys.h"
-#include "platform/window/terminal_key.h"
+#include "platform/window/graphics_error_key.h"
 
 namespace platform {
 namespace window {

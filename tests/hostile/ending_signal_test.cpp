@@ -12,7 +12,7 @@
 #include <fstream>
 
 #include "harness/window/child_process.h"
-#include "tests/support/named_cases.h"
+#include "harness/named_cases.h"
 #include "tests/window/unsaved_edit.h"
 
 namespace {

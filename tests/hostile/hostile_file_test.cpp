@@ -19,7 +19,7 @@
 #include "harness/screen_view.h"
 #include "source/patterns/pattern_reader.h"
 #include "tests/hostile/open_watch.h"
-#include "tests/support/session.h"
+#include "harness/session.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "harness/window/child_process.h"
-#include "tests/support/named_cases.h"
+#include "harness/named_cases.h"
 
 namespace {
 

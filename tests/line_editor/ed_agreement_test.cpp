@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/line_editor/session_outcome.h"
-#include "tests/support/named_cases.h"
+#include "harness/named_cases.h"
 
 namespace line_editor_test {
 namespace {

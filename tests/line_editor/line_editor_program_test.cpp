@@ -12,7 +12,7 @@
 
 #include "tests/line_editor/scratch_directory.h"
 #include "tests/line_editor/session_outcome.h"
-#include "tests/support/named_cases.h"
+#include "harness/named_cases.h"
 
 namespace line_editor_test {
 namespace {

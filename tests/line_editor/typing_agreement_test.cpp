@@ -14,7 +14,7 @@
 #include "platform/textmode/terminal_emulator.h"
 #include "tests/line_editor/ed_on_terminal.h"
 #include "tests/line_editor/scratch_directory.h"
-#include "tests/support/named_cases.h"
+#include "harness/named_cases.h"
 
 namespace line_editor_test {
 namespace {

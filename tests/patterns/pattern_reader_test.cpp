@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "source/patterns/pattern_reader.h"
-#include "tests/support/pattern_bytes.h"
+#include "harness/pattern_bytes.h"
 
 namespace {
 

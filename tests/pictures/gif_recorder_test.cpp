@@ -15,7 +15,7 @@
 #include <memory>
 #include <set>
 
-#include "tests/support/named_cases.h"
+#include "harness/named_cases.h"
 
 namespace {
 

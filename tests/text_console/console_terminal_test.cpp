@@ -14,7 +14,7 @@
 #include "line_editor/directory_file_store.h"
 #include "line_editor/editor.h"
 #include "platform/null/null_backend.h"
-#include "tests/support/named_cases.h"
+#include "harness/named_cases.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/text_console/text_console.h"
-#include "tests/support/named_cases.h"
-#include "tests/support/reference.h"
+#include "harness/named_cases.h"
+#include "harness/reference.h"
 
 namespace {
 

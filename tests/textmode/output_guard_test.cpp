@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/textmode/output_guard.h"
-#include "tests/support/named_cases.h"
+#include "harness/named_cases.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 
 #include "platform/pictures/png.h"
 #include "platform/textmode/terminal_picture.h"
-#include "tests/support/session.h"
+#include "harness/session.h"
 #include "tests/textmode/console_reading.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/textmode/terminal_emulator.h"
-#include "tests/support/named_cases.h"
+#include "harness/named_cases.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/named_cases.h"
+#include "harness/named_cases.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "harness/window/process_info.h"
-#include "tests/support/named_cases.h"
+#include "harness/named_cases.h"
 #include "tests/window/mervo_window.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <csignal>
 #include <functional>
 
-#include "tests/support/named_cases.h"
+#include "harness/named_cases.h"
 #include "tests/window/mervo_window.h"
 #include "tests/window/unsaved_edit.h"
 

@@ -12,7 +12,7 @@
 
 #include "harness/random_run.h"
 #include "harness/screen_view.h"
-#include "tests/support/session.h"
+#include "harness/session.h"
 #include "tests/window/mervo_window.h"
 
 namespace {

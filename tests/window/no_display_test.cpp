@@ -8,7 +8,7 @@
 #include <csignal>
 
 #include "harness/window/child_process.h"
-#include "tests/support/named_cases.h"
+#include "harness/named_cases.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <array>
 #include <string>
 
-#include "tests/support/named_cases.h"
+#include "harness/named_cases.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/named_cases.h"
+#include "harness/named_cases.h"
 
 namespace {
 

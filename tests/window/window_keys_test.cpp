@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/window/sdl_keys.h"
-#include "tests/support/named_cases.h"
+#include "harness/named_cases.h"
 
 namespace {
 

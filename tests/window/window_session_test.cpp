@@ -8,7 +8,7 @@
 
 #include "harness/window/process_info.h"
 #include "platform/pictures/png.h"
-#include "tests/support/named_cases.h"
+#include "harness/named_cases.h"
 #include "tests/window/window_fixture.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "platform/pace/pace_credit.h"
 #include "platform/pace/pace_setting.h"
 #include "source/mervo.h"
-#include "tests/support/named_cases.h"
+#include "harness/named_cases.h"
 
 namespace {
 

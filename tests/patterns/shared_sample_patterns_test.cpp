@@ -14,8 +14,8 @@
 #include "source/mervo.h"
 #include "source/patterns/pattern_reader.h"
 #include "source/patterns/rule_notation.h"
-#include "tests/support/field_cells.h"
-#include "tests/support/pattern_bytes.h"
+#include "harness/field_cells.h"
+#include "harness/pattern_bytes.h"
 
 namespace {
 

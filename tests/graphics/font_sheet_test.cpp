@@ -7,7 +7,7 @@
 
 #include "platform/graphics/font.h"
 #include "platform/pictures/png.h"
-#include "tests/support/reference.h"
+#include "harness/reference.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/textmode/dos_keys.h"
+#include "platform/textmode/xterm_key_bytes.h"
 
 #include "platform/keys/scan_codes.h"
 #include "platform/text/cp437.h"

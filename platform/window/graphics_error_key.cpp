@@ -1,4 +1,4 @@
-#include "platform/window/terminal_key.h"
+#include "platform/window/graphics_error_key.h"
 
 #include <termios.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "tests/support/reference.h"
+#include "harness/reference.h"
 
 #include <filesystem>
 

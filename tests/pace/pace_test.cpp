@@ -8,7 +8,7 @@
 #include "platform/pace/frame_timer.h"
 #include "platform/pace/pace_clock.h"
 #include "platform/pace/pace_setting.h"
-#include "tests/support/named_cases.h"
+#include "harness/named_cases.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tests/support/session.h"
+#include "harness/session.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>

@@ -1,4 +1,4 @@
-#include "tests/support/pattern_bytes.h"
+#include "harness/pattern_bytes.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "platform/pictures/png.h"
-#include "tests/support/named_cases.h"
+#include "harness/named_cases.h"
 
 namespace {
 

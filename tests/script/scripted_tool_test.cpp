@@ -11,8 +11,8 @@
 #include <string>
 
 #include "harness/screen_view.h"
-#include "tests/support/named_cases.h"
-#include "tests/support/session.h"
+#include "harness/named_cases.h"
+#include "harness/session.h"
 
 extern char** environ;
 

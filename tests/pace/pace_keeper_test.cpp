@@ -14,7 +14,7 @@
 #include "platform/graphics/screen.h"
 #include "platform/pace/pace_keeper.h"
 #include "platform/pace/pace_setting.h"
-#include "tests/support/named_cases.h"
+#include "harness/named_cases.h"
 
 namespace {
 
