@@ -44,7 +44,7 @@ OUTDIR receives:
                   script does not have
   transcript.txt  the console text the program wrote, a line for each
                   piece, and the text console's rows as each command left
-                  them; UTF-8
+                  them; UTF-8; none when the program wrote no console text
   title.txt       the title the window would show, as it last changed
 Each is written whole or not at all: into a temporary file in OUTDIR,
 renamed once complete; the transcript when the program ends.
