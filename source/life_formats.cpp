@@ -27,12 +27,6 @@ public:
         while (pos_ < line_.size() && is_digit(line_[pos_])) ++pos_;
         return pos_ > start;
     }
-    bool word() {
-        skip_blanks();
-        const size_t start = pos_;
-        while (pos_ < line_.size() && is_letter(line_[pos_])) ++pos_;
-        return pos_ > start;
-    }
     // The rule, blanks skipped before it: up to a blank, or to a comma that
     // starts another field (", name ="), as a rule may hold commas itself
     // (B3/S23:T10,10).
@@ -51,6 +45,12 @@ public:
 private:
     void skip_blanks() {
         while (pos_ < line_.size() && is_blank(line_[pos_])) ++pos_;
+    }
+    bool word() {
+        skip_blanks();
+        const size_t start = pos_;
+        while (pos_ < line_.size() && is_letter(line_[pos_])) ++pos_;
+        return pos_ > start;
     }
     static bool starts_field(std::string_view text) {
         HeaderScanner field(text);
