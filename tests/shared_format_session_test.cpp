@@ -20,6 +20,12 @@ const std::string kPlaintextGlider = "!Name: Glider\n.O.\n..O\nOOO\n";
 const CellList kGlider = {{48, 45}, {49, 46}, {50, 44}, {50, 45}, {50, 46}};
 const CellList kGliderMoved = {{49, 46}, {50, 47}, {51, 45}, {51, 46}, {51, 47}};
 
+// "x = 3, y = 3\nbo$2bo$3o!\n", packed by gzip.
+const char kGzipGlider[] = {
+    '\x1f', '\x8b', '\x08', '\x00', '\x00', '\x00', '\x00', '\x00', '\x02', '\x03', '\xab', '\x50', '\xb0', '\x55',
+    '\x30', '\xd6', '\x51', '\xa8', '\x04', '\x51', '\x5c', '\x49', '\xf9', '\x2a', '\x46', '\x40', '\x6c', '\x9c',
+    '\xaf', '\xc8', '\x05', '\x00', '\x1c', '\x8f', '\xfa', '\xcd', '\x18', '\x00', '\x00', '\x00'};
+
 std::string title(const Session& s) {
     const std::string text = s.file("title.txt");
     return text.substr(0, text.find('\n'));
@@ -67,6 +73,8 @@ TEST(SharedFormatSession, FilesAsCollectionsHoldThemShowTheirCells) {
         {"plaintext rows ending in blanks", "!Name: Glider\n.O.  \n..O\t\nOOO \n", kGlider, kStartUp},
         {"Life 1.06", "#Life 1.06\n0 -1\n1 0\n-1 1\n0 1\n1 1\n", kGlider, kStartUp},
         {"Life 1.05", "#Life 1.05\n#D Glider\n#N\n#P -1 -1\n.*.\n..*\n***\n", kGlider, kLife},
+        {"Life 1.05 with a bare #P and births alone", "#Life 1.05\n#R B234\n#D three\n#P\n.*\n**\n",
+         {{49, 46}, {50, 45}, {50, 46}}, "Life Simulation Program — B234/S"},
         {"the program's own format after an empty line", "\n1012\n0112\n111\n", own, kStartUp},
     };
     for (const Case& c : cases) {
@@ -147,6 +155,12 @@ TEST(SharedFormatSession, WhatCannotBeLoadedIsSaidAndLoadsNothing) {
          "Life 1.06, line 3 column 2: a number expected - press a key"},
         {"a count at the end of an RLE file", "x = 3, y = 3\n3\n",
          "RLE, line 2 column 1: a count with no cell or $ after it - press a key"},
+        {"a field after the rule", "x = 3, y = 3, rule = B3/S23, foo = 1\nbo$2bo$3o!\n",
+         "RLE, line 1 column 28: the header holds more than x, y and rule - press a key"},
+        {"a macrocell file", "[M2] (mervo test)\n#R B3/S23\n1 2 3 4 5\n",
+         "A macrocell file: only RLE, .cells, .lif and own format are read - press a key"},
+        {"a gzip file", std::string(kGzipGlider, sizeof kGzipGlider),
+         "A gzip file: only RLE, .cells, .lif and own format are read - press a key"},
     };
     for (const Case& c : cases) {
         const Session s = run_session(kToMenu + "Fp{Enter}{shot why}{Up}{shot passes}5{Enter}{shot after}",

@@ -55,6 +55,9 @@ ParsedPattern parse_life_105(std::string_view text) {
             if (rule.empty()) return error_at(text, lines.start() + line.size(), "no rule after #R");
             pattern.rule = std::string(rule);
         } else if (is_tagged(line, 'P')) {
+            // A bare #P, as collections have it, moves nothing: its rows go
+            // on below the ones before it, at 0 0 when it comes first.
+            if (is_blank_line(line.substr(2))) continue;
             if (auto error = PairReader(text, line, lines.start(), 2).read(left, row)) return *error;
         } else if (line.empty() || line[0] != '#') {
             for (size_t col = 0; col < line.size(); ++col) {

@@ -1,7 +1,8 @@
 #pragma once
 // The .lif formats of older pattern collections, each known by its first
 // line. Life 1.05: `#P x y` blocks of `.` and `*` rows, the block's top
-// left at column x, row y; `#N` (Conway's rule) or `#R S/B` rule lines;
+// left at column x, row y (a bare `#P` moves nothing); `#N` (Conway's
+// rule) or `#R` rule lines in B/S notation (`#R 23/3`, `#R B234`);
 // `#D` and other `#` lines are descriptions. Life 1.06: one live cell a
 // line, as its x and y.
 #include <string_view>

@@ -2,12 +2,14 @@
 
 #include <cstdint>
 #include <string_view>
+#include <utility>
 #include <variant>
 
 #include "source/message_line.h"
 #include "source/patterns/life_105_106.h"
 #include "source/patterns/placement.h"
 #include "source/patterns/shared_formats.h"
+#include "source/patterns/unread_formats.h"
 
 namespace {
 
@@ -57,7 +59,8 @@ ParsedPattern parsed(PatternFormat format, std::string_view text) {
         case PatternFormat::kLife105: return parse_life_105(text);
         case PatternFormat::kLife106: return parse_life_106(text);
         case PatternFormat::kRle:
-        case PatternFormat::kOwn: break;
+        case PatternFormat::kOwn:
+        case PatternFormat::kUnread: break;
     }
     return parse_rle(text);
 }
@@ -87,12 +90,16 @@ PatternRead read_shared(PatternFormat format, std::string_view text, Grid& grid)
 
 PatternRead read_pattern(const std::function<int()>& next_byte, Grid& grid) {
     DataBytes bytes(next_byte);
-    // The start of the file: one byte, or when it may start a shared
-    // format, the whole file up to one byte past the most that is read.
+    // The start of the file: the bytes that tell a format it is refused as,
+    // then, when it may start a shared format, the whole file up to one
+    // byte past the most that is read.
     std::string start;
-    int b = bytes.next();
-    const bool may_be_shared = may_start_shared_format(b);
-    if (b != kEndOfData) start += static_cast<char>(b);
+    int b = 0;
+    while (start.size() < kUnreadFormatStart && (b = bytes.next()) != kEndOfData) start += static_cast<char>(b);
+    if (auto refusal = unread_format_refusal(start))
+        return {PatternFormat::kUnread, bytes.taken(), std::nullopt, false, std::move(*refusal)};
+    const bool may_be_shared =
+        may_start_shared_format(start.empty() ? kEndOfData : static_cast<unsigned char>(start[0]));
     if (may_be_shared)
         while ((b = bytes.next(kMostSharedPatternBytes + 1)) != kEndOfData) start += static_cast<char>(b);
 

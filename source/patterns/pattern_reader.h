@@ -37,5 +37,6 @@ struct PatternRead {
 
 // Tells the file's format by its start and reads it: the program's own
 // format as load_pattern() does; a shared format into the interior,
-// centred, when the file is well-formed and its rule one the program runs.
+// centred, when the file is well-formed and its rule one the program runs;
+// a format it does not read (unread_formats.h) not at all.
 PatternRead read_pattern(const std::function<int()>& next_byte, Grid& grid);

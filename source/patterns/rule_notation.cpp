@@ -63,7 +63,8 @@ struct Notation {
     Counts birth, survival;
 };
 
-// "b3/s23", "s23/b3", also without the slash.
+// "b3/s23", "s23/b3", also without the slash; a part left out has no
+// counts ("b234" is B234/S).
 std::optional<Notation> read_lettered(std::string_view rule) {
     Notation notation;
     bool seen_birth = false, seen_survival = false;
@@ -79,7 +80,6 @@ std::optional<Notation> read_lettered(std::string_view rule) {
         i = end;
         if (i < rule.size() && rule[i] == '/' && i + 1 < rule.size()) ++i;
     }
-    if (!seen_birth || !seen_survival) return std::nullopt;
     return notation;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// Life-family rules in B/S notation ("B3/S23", "b3/s23", the older "23/3")
+// Life-family rules in B/S notation ("B3/S23", "b3/s23", "B234" with no
+// survival, the older "23/3")
 // and the eighteen conditions of S)etup that stand for them.
 #include <array>
 #include <cstdint>

@@ -27,16 +27,34 @@ public:
         while (pos_ < line_.size() && is_digit(line_[pos_])) ++pos_;
         return pos_ > start;
     }
+    // The rule, blanks skipped before it: up to a blank, or to a comma that
+    // starts another field (", name ="), as a rule may hold commas itself
+    // (B3/S23:T10,10).
+    std::string_view rule() {
+        skip_blanks();
+        const size_t start = pos_;
+        while (pos_ < line_.size() && !is_blank(line_[pos_]) && !starts_field(line_.substr(pos_))) ++pos_;
+        return line_.substr(start, pos_ - start);
+    }
     bool at_end() {
         skip_blanks();
         return pos_ == line_.size();
     }
-    std::string_view rest() const { return line_.substr(pos_); }
     size_t position() const { return pos_; }
 
 private:
     void skip_blanks() {
         while (pos_ < line_.size() && is_blank(line_[pos_])) ++pos_;
+    }
+    bool word() {
+        skip_blanks();
+        const size_t start = pos_;
+        while (pos_ < line_.size() && is_letter(line_[pos_])) ++pos_;
+        return pos_ > start;
+    }
+    static bool starts_field(std::string_view text) {
+        HeaderScanner field(text);
+        return field.take(",") && field.word() && field.take("=");
     }
     std::string_view line_;
     size_t pos_ = 0;
@@ -125,7 +143,8 @@ const char* format_name(PatternFormat format) {
         case PatternFormat::kPlaintext: return "plaintext";
         case PatternFormat::kLife105: return "Life 1.05";
         case PatternFormat::kLife106: return "Life 1.06";
-        case PatternFormat::kOwn: break;
+        case PatternFormat::kOwn:
+        case PatternFormat::kUnread: break;
     }
     return "pattern file";
 }
@@ -173,11 +192,14 @@ ParsedPattern parse_rle(std::string_view text) {
     HeaderScanner header(line);
     starts_header(header);
     if (!header.at_end()) {
-        const auto error = [&](const char* what) { return error_at(text, lines.start() + header.position(), what); };
+        const auto error = [&](size_t at, const char* what) { return error_at(text, lines.start() + at, what); };
+        constexpr char kMoreFields[] = "the header holds more than x, y and rule";
         if (!header.take(",") || !header.take("rule") || !header.take("="))
-            return error("the header holds more than x, y and rule");
-        const std::string_view rule = trimmed(header.rest());
-        if (rule.empty()) return error("no rule after rule =");
+            return error(header.position(), kMoreFields);
+        const size_t after_equals = header.position();
+        const std::string_view rule = header.rule();
+        if (rule.empty()) return error(after_equals, "no rule after rule =");
+        if (!header.at_end()) return error(header.position(), kMoreFields);
         pattern.rule = std::string(rule);
     }
 

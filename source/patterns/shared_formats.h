@@ -13,7 +13,9 @@
 
 #include "source/patterns/format_text.h"
 
-enum class PatternFormat { kOwn, kRle, kPlaintext, kLife105, kLife106 };
+// kUnread: a format known by its start that the program does not read
+// (unread_formats.h).
+enum class PatternFormat { kOwn, kRle, kPlaintext, kLife105, kLife106, kUnread };
 
 // The name a message gives the format.
 const char* format_name(PatternFormat format);

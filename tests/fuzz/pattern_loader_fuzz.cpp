@@ -4,7 +4,8 @@
 // positions, the shared formats' interior), or of a value other than 0 and
 // 1, shows. A file of the own format must read exactly as load_pattern()
 // reads it. A message fits the box's line whole, ends with its key wait,
-// and names a place the file has.
+// and names a place the file has. A format that is not read is refused
+// after its first bytes.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -15,6 +16,7 @@
 
 #include "source/patterns/pattern_reader.h"
 #include "source/patterns/shared_formats.h"
+#include "source/patterns/unread_formats.h"
 #include "tests/fuzz/fuzz_check.h"
 
 namespace {
@@ -142,6 +144,8 @@ void check_shared_format(const PatternRead& read, const ByteSource& source, cons
     fuzz_check(source.taken() <= kMostSharedPatternBytes + 1, "a shared format reads at most one byte past 1 MiB");
     fuzz_check(read.format == PatternFormat::kRle || read.format == PatternFormat::kLife105 || !read.rule,
                "only RLE and Life 1.05 set a rule");
+    fuzz_check(read.format != PatternFormat::kUnread || (!read.problem.empty() && read.taken <= kUnreadFormatStart),
+               "a format that is not read is refused after its first bytes");
     if (!read.problem.empty()) check_message(read.problem, read.format, text);
     fuzz_check(read.problem.empty() || (!read.rule && !read.cut), "a refused file sets no rule and cuts nothing");
     for (int r = 0; r < kGridSize; ++r)

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "source/patterns/pattern_reader.h"
 #include "harness/pattern_bytes.h"
@@ -27,6 +28,13 @@ TEST(LifPatterns, CellsGoWhereTheirCoordinatesSay) {
         {"Life 1.05, two blocks placed by #P", "#Life 1.05\n#P -2 -1\n**\n#P 1 1\n*\n", {{48, 44}, {48, 45}, {50, 47}}},
         {"Life 1.05, short rows, an empty row, trailing blanks", "#Life 1.05\n#P 0 0\n*\n\n.*  \n", {{48, 45}, {50, 46}}},
         {"Life 1.05 rows before any #P", "#Life 1.05\n*.*\n", {{49, 44}, {49, 46}}},
+        // A bare #P moves nothing: first, it is #P 0 0; later, its rows go
+        // on below the block before it.
+        {"Life 1.05, a bare #P first", "#Life 1.05\n#P\n*.*\n", {{49, 44}, {49, 46}}},
+        {"Life 1.05, a bare #P with blanks after a block", "#Life 1.05\n#P -3 -2\n*\n#P \t\n.*\n",
+         {{49, 45}, {50, 46}}},
+        {"Life 1.05, a bare #P after a block far off", "#Life 1.05\n#P 5 5\n*\n#P\n*\n#P 0 0\n*\n",
+         {{46, 43}, {51, 48}, {52, 48}}},
         {"Life 1.05 descriptions and other # lines are skipped", "#Life 1.05\n#D *** \n#C ***\n#Pattern\n#P 0 0\n*\n",
          {{49, 45}}},
     };
@@ -56,6 +64,16 @@ TEST(LifPatterns, Life105RuleLines) {
         {"#R 23/3", "B3/S23"},
         {"#R 125/36", "B36/S125"},
         {"#R\tB36/S23 ", "B36/S23"},
+        // Births or survivals alone, in each way of writing them.
+        {"#R B234", "B234/S"},
+        {"#R b36", "B36/S"},
+        {"#R S23", "B/S23"},
+        {"#R B3/S", "B3/S"},
+        {"#R /3", "B3/S"},
+        {"#R 23/", "B/S23"},
+        // The last rule line holds.
+        {"#N\n#R B36", "B36/S"},
+        {"#R B36\n#N", "B3/S23"},
         {"#D no rule", "none"},
     };
     for (const Case& c : cases) {
@@ -64,10 +82,17 @@ TEST(LifPatterns, Life105RuleLines) {
         EXPECT_EQ(r.read.rule ? bs_name(*r.read.rule) : "none", c.rule) << c.rule_line;
         EXPECT_EQ(r.live, (CellList{{49, 45}})) << c.rule_line;
     }
-    const BytesRead refused = read_bytes("#Life 1.05\n#R 34/2H\n#P 0 0\n*\n");
-    EXPECT_EQ(refused.read.problem, "Rule \"34/2H\" refused: a rule for a hexagonal grid - press a key");
-    EXPECT_TRUE(refused.live.empty());
-    EXPECT_FALSE(refused.read.rule);
+    const std::pair<const char*, const char*> refused[] = {
+        {"34/2H", "Rule \"34/2H\" refused: a rule for a hexagonal grid - press a key"},
+        // Counts alone do not say whether they are births or survivals.
+        {"23", "Rule \"23\" refused: a rule not in B/S notation - press a key"},
+    };
+    for (const auto& [rule, problem] : refused) {
+        const BytesRead r = read_bytes(std::string("#Life 1.05\n#R ") + rule + "\n#P 0 0\n*\n");
+        EXPECT_EQ(r.read.problem, problem);
+        EXPECT_TRUE(r.live.empty()) << rule;
+        EXPECT_FALSE(r.read.rule) << rule;
+    }
 }
 
 }  // namespace

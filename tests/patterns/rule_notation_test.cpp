@@ -27,6 +27,10 @@ TEST(RuleNotation, ReadsTheFormsOfBS) {
         {"23/3", "3", "23"},
         {"B36/S23", "36", "23"},
         {"B2/S", "2", ""},
+        // Either part may be left out, as Life 1.05 files have it.
+        {"B234", "234", ""},
+        {"s23", "", "23"},
+        {"B", "", ""},
         {"B/S012345678", "", "012345678"},
         {"/3", "3", ""},
         {"12345/", "", "12345"},
@@ -83,7 +87,6 @@ TEST(RuleNotation, RefusesWhatIsNotATwoStateRuleOnAPlane) {
         {"B3/S23/C1", "a rule not in B/S notation"},
         {"B3/S23/B3/S23", "a rule not in B/S notation"},
         {"B3/B3", "a rule not in B/S notation"},
-        {"B3", "a rule not in B/S notation"},
         {"23", "a rule not in B/S notation"},
         {"Life", "a rule not in B/S notation"},
         {"", "a rule not in B/S notation"},

@@ -62,6 +62,12 @@ TEST(SharedPatterns, FormatIsKnownByItsStart) {
         {"rows of the program's digits after a ! line", "!c\n0101\n", PatternFormat::kOwn},
         {"rows first, the ! line later", ".O.\n!c\n", PatternFormat::kOwn},
         {"the program's own format", "1012\n0112\n111\n", PatternFormat::kOwn},
+        {"macrocell", "[M2] (golly 3.3)\n#R B3/S23\n1 2 3 4 5\n", PatternFormat::kUnread},
+        {"MCell", "#MCell 4.20\n#GAME Life\n#L 2A$A.A\n", PatternFormat::kUnread},
+        {"gzip", std::string("\x1F\x8B\x08\x00\0\0", 6), PatternFormat::kUnread},
+        {"zip", "PK\x03\x04\x14", PatternFormat::kUnread},
+        {"a first line starting [M2 only", "[M21\n", PatternFormat::kOwn},
+        {"#MCel", "#MCel 1\n", PatternFormat::kOwn},
     };
     for (const Case& c : cases) EXPECT_EQ(read_bytes(c.text).read.format, c.format) << c.name;
 }
@@ -86,6 +92,11 @@ TEST(SharedPatterns, TheProgramsOwnFormatReadsAsBefore) {
         "#LIFE 1.05\n#P 0 0\n*1*\n",
         "\n#Life 1.06\n0 0\n",
         "!c\n.O .\n1\n",
+        "[M1]101\n",
+        "[M2\n1\n",
+        "\x1F" "1012\n",
+        "PK\x03" "1012\n",
+        "PK\x04\x03" "1012\n",
         std::string("x = 3\n").append(100, '1'),
         std::string("#").append(2 << 20, '1'),
     };
@@ -253,6 +264,13 @@ TEST(SharedPatterns, MalformedFilesSayWhereAndLoadNothing) {
         {"#Life 1.06\r\n0 0\r\n*\r\n", "Life 1.06, line 3 column 1: a number expected - press a key"},
         // A line that ends the file too early is named at its last byte.
         {"#Life 1.06\n0 0\n12", "Life 1.06, line 3 column 2: a number expected - press a key"},
+        // Anything after the rule, as before it.
+        {"x = 3, y = 3, rule = B3/S23, foo = 1\no!",
+         "RLE, line 1 column 28: the header holds more than x, y and rule - press a key"},
+        {"x=3,y=3,rule=B3/S23,foo=1\no!", "RLE, line 1 column 20: the header holds more than x, y and rule - press a key"},
+        {"x = 3, y = 3, rule = B3/S23 foo\no!",
+         "RLE, line 1 column 29: the header holds more than x, y and rule - press a key"},
+        {"x = 3, y = 3, rule = , foo = 1\no!", "RLE, line 1 column 21: no rule after rule = - press a key"},
         {"#Life 1.05\n#P 1\n*\n", "Life 1.05, line 2 column 5: a number expected - press a key"},
         {"#Life 1.05\n#P 0 0 0\n*\n", "Life 1.05, line 2 column 8: more than x and y on the line - press a key"},
         {"#Life 1.05\n#R\n#P 0 0\n*\n", "Life 1.05, line 2 column 3: no rule after #R - press a key"},
@@ -274,9 +292,22 @@ TEST(SharedPatterns, RleRuleIsTakenOrTheFileRefused) {
     EXPECT_EQ(bs_name(*life.read.rule), "B3/S23");
     EXPECT_EQ(life.live, kCentredGlider);
 
-    const BytesRead older = read_bytes("x = 1, y = 1, rule = 23/36\no!");
-    ASSERT_TRUE(older.read.rule);
-    EXPECT_EQ(bs_name(*older.read.rule), "B36/S23");
+    struct Taken {
+        const char* rule;
+        const char* bs;
+    };
+    const Taken taken[] = {
+        {"23/36", "B36/S23"},
+        {"B234", "B234/S"},
+        // A rule ends at a blank; commas of its own stay in it.
+        {"B3/S23 ", "B3/S23"},
+        {"B3/S23:P10,10", "B3/S23"},
+    };
+    for (const Taken& t : taken) {
+        const BytesRead r = read_bytes(std::string("x = 1, y = 1, rule = ") + t.rule + "\no!");
+        EXPECT_EQ(r.read.problem, "") << t.rule;
+        EXPECT_EQ(r.read.rule ? bs_name(*r.read.rule) : "none", t.bs) << t.rule;
+    }
 
     EXPECT_FALSE(read_bytes("x = 3, y = 3\nbo$2bo$3o!").read.rule);
     EXPECT_FALSE(read_bytes("!c\nO\n").read.rule);
@@ -289,6 +320,7 @@ TEST(SharedPatterns, RleRuleIsTakenOrTheFileRefused) {
         {"B3/S23:T10,10", "Rule \"B3/S23:T10,10\" refused: a rule for a wrapping grid (torus) - press a key"},
         {"B2/S/C3", "Rule \"B2/S/C3\" refused: a rule with more than two states - press a key"},
         {"B2/S34H", "Rule \"B2/S34H\" refused: a rule for a hexagonal grid - press a key"},
+        {"R2,C0,M1,S2..3,B3..3,NM", "Rule \"R2,C0,M1,S2..3,B3..3,NM\" refused: a Larger than Life rule - press a key"},
         // A long rule is shortened to fit the message box's 78 columns.
         {"B3/S23/B3/S23/B3/S23/B3/S23/B3/S23/B3/S23/B3/S23/B3/S23/B3/S23",
          "Rule \"B3/S23/B3/S23/B3/S...\" refused: a rule not in B/S notation - press a key"},
@@ -301,6 +333,34 @@ TEST(SharedPatterns, RleRuleIsTakenOrTheFileRefused) {
         EXPECT_EQ(r.read.problem, c.problem) << c.rule;
         EXPECT_TRUE(r.live.empty()) << c.rule;
         EXPECT_FALSE(r.read.rule) << c.rule;
+    }
+}
+
+TEST(SharedPatterns, FormatsNotReadAreRefusedByName) {
+    struct Case {
+        std::string bytes;
+        const char* problem;
+    };
+    // Each with bytes after its start that the program's own format would
+    // take for cells.
+    const Case cases[] = {
+        {"[M2] (golly 3.3)\n#R B3/S23\n1 2 3 4 5\n",
+         "A macrocell file: only RLE, .cells, .lif and own format are read - press a key"},
+        {"#MCell 4.20\n#GAME Life\n#RULE 23/3\n#L 1A$A.A\n",
+         "An MCell file: only RLE, .cells, .lif and own format are read - press a key"},
+        {std::string("\x1F\x8B\x08\x00\0\0\0\0\x02\x03" "1111", 14),
+         "A gzip file: only RLE, .cells, .lif and own format are read - press a key"},
+        {std::string("PK\x03\x04\x14\0\0\0" "glider.rle 1011", 23),
+         "A zip file: only RLE, .cells, .lif and own format are read - press a key"},
+    };
+    for (const Case& c : cases) {
+        const BytesRead r = read_bytes(c.bytes + std::string(20000, '1'));
+        EXPECT_EQ(r.read.format, PatternFormat::kUnread) << c.problem;
+        EXPECT_EQ(r.read.problem, c.problem);
+        EXPECT_TRUE(r.live.empty()) << c.problem;
+        EXPECT_FALSE(r.read.rule) << c.problem;
+        // Known by its start, the file is read no further.
+        EXPECT_LE(r.read.taken, 6u) << c.problem;
     }
 }
 
