@@ -21,7 +21,9 @@ void shown_text_scrolled();
 void shown_text_cleared();
 
 // The rows that hold text, top to bottom, in code page 437, each without
-// the blanks it ends with.
-std::vector<std::string> shown_text();
+// the blanks it ends with. A row that a filled area has emptied since the
+// last call gives the text it held last, so that what a run's last
+// generation said is still told at the wait after the run.
+std::vector<std::string> take_shown_text();
 
 }  // namespace platform

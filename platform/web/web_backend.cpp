@@ -179,7 +179,7 @@ private:
     // the program waits, not at every generation of a run.
     void show_text() {
         std::string text;
-        for (const std::string& row : shown_text()) text += utf8_from_cp437(row) + '\n';
+        for (const std::string& row : take_shown_text()) text += utf8_from_cp437(row) + '\n';
         if (text == text_told_) return;
         text_told_ = text;
         page_show_text(text.c_str());

@@ -115,15 +115,20 @@ class PhoneLayout(PhoneTest):
         self.assertLessEqual(row["bottom"], shown["controls"]["top"])
         self.assertLessEqual(shown["scrollWidth"], shown["width"], "the page scrolls sideways")
         # The largest whole number of device pixels per screen pixel, in the
-        # device pixels that the canvas's box is drawn on.
+        # device pixels that the canvas's box is drawn on; upright, where
+        # only one fits, the page's width.
         ratio = shown["ratio"]
         width = round(canvas["right"] * ratio) - round(canvas["left"] * ratio)
         height = round(canvas["bottom"] * ratio) - round(canvas["top"] * ratio)
-        scale = width // 640
-        self.assertGreaterEqual(scale, 1)
-        self.assertEqual((width, height), (640 * scale, 480 * scale))
-        self.assertTrue(640 * (scale + 1) / ratio > shown["width"] or 480 * (scale + 1) / ratio > shown["height"],
-                        "a larger step fits")
+        if phone["height"] > phone["width"]:
+            self.assertEqual(width, round(shown["width"] * ratio))
+            self.assertLessEqual(abs(height - width * 3 / 4), 1)
+        else:
+            scale = width // 640
+            self.assertGreaterEqual(scale, 1)
+            self.assertEqual((width, height), (640 * scale, 480 * scale))
+            self.assertTrue(640 * (scale + 1) / ratio > shown["width"] or 480 * (scale + 1) / ratio > shown["height"],
+                            "a larger step fits")
         # Every key, thumb-sized, on the screen with the canvas.
         self.assertEqual({key["name"] for key in shown["keys"]}, ROW_KEYS)
         for key in shown["keys"]:

@@ -14,11 +14,12 @@
   // The notice takes the canvas's place, which the canvas keeps, and
   // covers nothing else: the key row and the controls stay free.
   function placeNotices() {
+    var place = canvas.getBoundingClientRect(), within = stage.getBoundingClientRect();
     document.querySelectorAll('#stage > .notice').forEach(function (notice) {
-      notice.style.left = canvas.offsetLeft + 'px';
-      notice.style.top = canvas.offsetTop + 'px';
-      notice.style.width = canvas.offsetWidth + 'px';
-      notice.style.height = canvas.offsetHeight + 'px';
+      notice.style.left = (place.left - within.left) + 'px';
+      notice.style.top = (place.top - within.top) + 'px';
+      notice.style.width = place.width + 'px';
+      notice.style.height = place.height + 'px';
     });
   }
 
