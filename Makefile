@@ -62,8 +62,10 @@ web:
 	  -DMERVO_SITE_ICONS=$(abspath $(BUILD))/icons
 	NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD) -j $(JOBS)
 
-# The site on http://127.0.0.1:$(PORT)/ until stopped.
+# The site on http://127.0.0.1:$(PORT)/ until stopped; its folder is what
+# any static web server serves (README: "On a web server").
 serve: web
+	@echo "Serving $(WEB_BUILD)/site/ on http://127.0.0.1:$(PORT)/ (copy that folder to an HTTPS host to publish it)"
 	/usr/bin/python3 -m http.server $(PORT) --bind 127.0.0.1 --directory $(WEB_BUILD)/site
 
 # The Debian package, built from a clean copy of the tracked files: the one
