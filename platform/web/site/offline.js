@@ -36,6 +36,10 @@ var PageApp = (function () {
     workers.register('service_worker.js').then(function (registration) {
       takeWhenInstalled(registration.waiting || registration.installing);
       registration.addEventListener('updatefound', function () { takeWhenInstalled(registration.installing); });
+      // Browsers look for a new build at a visit; not all of them at once.
+      registration.update().catch(function () {
+        // No network, or the new build is not whole yet: the kept one runs.
+      });
     }, function () {
       // Not kept (the browser refuses, or its storage is off): the page
       // works as a page.
