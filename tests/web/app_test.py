@@ -49,6 +49,21 @@ Promise.all(names.map(function (name) {
 })).then(done, function (e) { done(String(e)); });
 """
 
+# Where the next worker the page's registration tries ends: "redundant"
+# when its build was refused, another state when it was taken.
+NEW_WORKER_ENDS = """
+var done = arguments[arguments.length - 1], ends = ['redundant', 'installed', 'activating', 'activated'];
+function follow(worker) {
+  if (ends.indexOf(worker.state) >= 0) return done(worker.state);
+  worker.addEventListener('statechange', function () { if (ends.indexOf(worker.state) >= 0) done(worker.state); });
+}
+navigator.serviceWorker.getRegistration().then(function (r) {
+  if (r.installing) return follow(r.installing);
+  r.addEventListener('updatefound', function () { follow(r.installing); });
+  r.update().catch(function () {});
+});
+"""
+
 # Whether a request the worker does not answer reaches a server.
 SERVER_ANSWERS = """
 var done = arguments[arguments.length - 1];
@@ -244,19 +259,8 @@ class NewBuild(AppTest):
             self.serve(half, port)
             page.driver.get(site.url)
             page.wait_until(lambda: page.state() == "running", "the program did not start")
-            # The worker tried the half build and refused it.
-            refused = page.driver.execute_async_script("""
-                var done = arguments[arguments.length - 1];
-                navigator.serviceWorker.getRegistration().then(function (r) {
-                  return r.update().then(function () { return r; }, function () { return r; });
-                }).then(function (r) {
-                  function settled() {
-                    if (r.installing || r.waiting) return setTimeout(settled, 100);
-                    done(true);
-                  }
-                  settled();
-                });""")
-            self.assertTrue(refused)
+            # A worker of the half build is tried, and refused.
+            self.assertEqual(page.driver.execute_async_script(NEW_WORKER_ENDS), "redundant")
             self.check_page_is(page, old, None)
             self.stop_serving()
 
