@@ -52,13 +52,20 @@ build:
 	cmake --build $(BUILD) -j $(JOBS)
 
 # The program in a web page: the site in $(WEB_BUILD)/site, built with em++.
+# The manifest's icons are the program's own, drawn by the native mervo-icon.
 web:
+	scripts/install-deps run
 	scripts/install-deps web
-	NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release
+	$(CONFIGURE_PROGRAM)
+	cmake --build $(BUILD) -j $(JOBS) --target icons
+	NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release \
+	  -DMERVO_SITE_ICONS=$(abspath $(BUILD))/icons
 	NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD) -j $(JOBS)
 
-# The site on http://127.0.0.1:$(PORT)/ until stopped.
+# The site on http://127.0.0.1:$(PORT)/ until stopped; its folder is what
+# any static web server serves (README: "On a web server").
 serve: web
+	@echo "Serving $(WEB_BUILD)/site/ on http://127.0.0.1:$(PORT)/ (copy that folder to an HTTPS host to publish it)"
 	/usr/bin/python3 -m http.server $(PORT) --bind 127.0.0.1 --directory $(WEB_BUILD)/site
 
 # The Debian package, built from a clean copy of the tracked files: the one

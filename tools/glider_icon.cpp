@@ -1,6 +1,6 @@
 // Draws the program's icon, a glider as the program shows one (live cells
 // yellow, dead ones red, on the blue background, in a white frame), at
-// each size a desktop asks for, as indexed PNGs:
+// each size a desktop or the web page's manifest asks for, as indexed PNGs:
 //   mervo-icon FOLDER   writes FOLDER/NxN/apps/mervo.png
 // The cells are laid out again for each size, in whole pixels, so that
 // the glider stays sharp at 16 pixels.
@@ -14,7 +14,7 @@
 namespace {
 
 constexpr uint8_t kBlue = 1, kRed = 4, kYellow = 14, kWhite = 15;
-constexpr int kSizes[] = {16, 32, 48, 128};
+constexpr int kSizes[] = {16, 32, 48, 128, 192, 512};
 
 // The glider heading down and to the right, row by row.
 constexpr bool kGlider[3][3] = {{false, true, false}, {false, false, true}, {true, true, true}};

@@ -209,8 +209,9 @@ def main():
         print("page: generations a second, unlimited %7.0f; native headless %.0f; ratio %.2f (best of %d each)"
               % (page_rate, native_rate, page_rate / native_rate, UNLIMITED_TRIES))
 
-        names = sorted(os.listdir(site_dir))
-        size = sum(os.path.getsize(os.path.join(site_dir, n)) for n in names if not n.startswith("."))
+        names = sorted(os.path.relpath(os.path.join(folder, n), site_dir)
+                       for folder, _, files in os.walk(site_dir) for n in files if not n.startswith("."))
+        size = sum(os.path.getsize(os.path.join(site_dir, n)) for n in names)
         print("page: download size                  %7.0f KB (%s)" % (size / 1024, ", ".join(names)))
     finally:
         page.close()

@@ -8,6 +8,7 @@
 
 #include "platform/backend.h"
 #include "platform/graphics/font.h"
+#include "platform/text/shown_text.h"
 
 namespace platform {
 Screen screen;
@@ -94,6 +95,7 @@ void closegraph() { platform::backend().close(); }
 
 void cleardevice() {
     std::memset(screen.pixel, 0, sizeof screen.pixel);
+    platform::shown_text_cleared();
     state.x = 0;
     state.y = 0;
 }
@@ -148,6 +150,7 @@ void bar(int left, int top, int right, int bottom) {
     if (l > r || t > b) return;
     for (long y = t; y <= b; ++y)
         std::memset(&screen.pixel[y][l], state.fill_color, static_cast<size_t>(r - l + 1));
+    platform::area_covered(l, t, r, b);
 }
 
 void circle(int cx, int cy, int radius) {
@@ -174,6 +177,7 @@ void circle(int cx, int cy, int radius) {
 
 void outtext(const char* text) {
     const uint8_t color = static_cast<uint8_t>(state.color);
+    platform::text_drawn(state.x, state.y, 8, 8, text);
     for (const char* p = text; *p; ++p) {
         const uint8_t* glyph = platform::glyph8x8(static_cast<unsigned char>(*p));
         for (int row = 0; row < 8; ++row)

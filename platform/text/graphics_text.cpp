@@ -11,6 +11,7 @@
 #include "platform/keys/key_queue.h"
 #include "platform/text/cell_drawing.h"
 #include "platform/text/graphics_text.h"
+#include "platform/text/shown_text.h"
 
 namespace platform {
 namespace {
@@ -24,6 +25,7 @@ void scroll_up() {
     constexpr size_t row_bytes = sizeof screen.pixel[0];
     std::memmove(screen.pixel[0], screen.pixel[kCellHeight], row_bytes * (kScreenHeight - kCellHeight));
     std::memset(screen.pixel[kScreenHeight - kCellHeight], 0, row_bytes * kCellHeight);
+    shown_text_scrolled();
     ++scrolled;
 }
 
@@ -37,7 +39,9 @@ void next_row() {
 }
 
 void paint_cell(unsigned char c, int col, int row) {
-    draw_glyph(&screen.pixel[0][0], (col - 1) * kCellWidth, (row - 1) * kCellHeight, {c, kTextColor, 0});
+    const int x = (col - 1) * kCellWidth, y = (row - 1) * kCellHeight;
+    draw_glyph(&screen.pixel[0][0], x, y, {c, kTextColor, 0});
+    text_drawn(x, y, kCellWidth, kCellHeight, std::string_view(reinterpret_cast<const char*>(&c), 1));
 }
 
 }  // namespace

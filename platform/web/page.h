@@ -39,6 +39,9 @@ void page_recording_ended(const char* path);
 // Tells the page what the program waits for: "key", "number" or "text"
 // (a line of either), or "" when it waits no longer.
 void page_set_key_wait(const char* wait);
+// The text the screen shows, in UTF-8, a row a line: the page mirrors it
+// for screen readers.
+void page_show_text(const char* text);
 // Saves the page's kept folder in the browser, so that files written into
 // it are there on the next visit: `path`, absolute, has just been written.
 void page_keep_files(const char* path);

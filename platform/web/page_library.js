@@ -110,6 +110,10 @@ mergeInto(LibraryManager.library, {
     else delete document.body.dataset.keyWait;
   },
 
+  page_show_text: function(text) {
+    if (Module['showText']) Module['showText'](UTF8ToString(text));
+  },
+
   page_keep_files: function(path) {
     if (Module['keepFiles']) Module['keepFiles'](UTF8ToString(path));
   },

@@ -14,15 +14,14 @@
 
 #include "line_editor/editor.h"
 #include "platform/backend.h"
-#include "platform/files/data_folders.h"
 #include "platform/graphics.h"
 #include "platform/pictures/picture_name.h"
 #include "platform/presenter/presenter.h"
 #include "platform/process/command_line.h"
-#include "platform/process/host.h"
 #include "platform/text/cell_drawing.h"
+#include "platform/text/cp437.h"
+#include "platform/text/shown_text.h"
 #include "platform/text_console/console_terminal.h"
-#include "platform/title/program_title.h"
 #include "platform/web/page.h"
 #include "platform/web/page_files.h"
 #include "platform/web/page_keys.h"
@@ -90,6 +89,7 @@ public:
     int64_t settle(int64_t drawn) override { return presenter_.settle(drawn); }
 
     void wait_for_key(KeyWait wait) override {
+        show_text();
         page_set_key_wait(name_of(wait));
         presenter_.wait_for_key();
         page_set_key_wait("");
@@ -176,6 +176,16 @@ private:
     void recording_started() override { page_recording_started(); }
     void recording_ended(const std::string& path) override { page_recording_ended(path.c_str()); }
 
+    // What the screen says, told to the page when it changed: only where
+    // the program waits, not at every generation of a run.
+    void show_text() {
+        std::string text;
+        for (const std::string& row : take_shown_text()) text += utf8_from_cp437(row) + '\n';
+        if (text == text_told_) return;
+        text_told_ = text;
+        page_show_text(text.c_str());
+    }
+
     void show(const Screen& frame) {
         convert_to_rgba(frame, frame_);
         page_present(frame_);
@@ -207,6 +217,7 @@ private:
     PageKeys keys_;
     PacedPresenter presenter_{*this};
     std::unique_ptr<TextMode> text_mode_;  // while text mode is up
+    std::string text_told_;
     uint32_t frame_[kScreenWidth * kScreenHeight];
 };
 

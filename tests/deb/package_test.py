@@ -72,7 +72,7 @@ class Contents(unittest.TestCase):
             os.path.join(PAGES, "mervo-scripted.6.gz"),
             "usr/share/doc/mervo/copyright",
             "usr/share/doc/mervo/changelog.Debian.gz",
-        ] + ["usr/share/icons/hicolor/%dx%d/apps/mervo.png" % (size, size) for size in (16, 32, 48, 128)]
+        ] + ["usr/share/icons/hicolor/%dx%d/apps/mervo.png" % (size, size) for size in (16, 32, 48, 128, 192, 512)]
         for path in expected:
             self.assertTrue(os.path.isfile(installed(path)), path)
         doc = os.listdir(installed("usr/share/doc/mervo"))

@@ -17,7 +17,7 @@
 namespace {
 
 constexpr uint8_t kBlue = 1, kRed = 4, kYellow = 14, kWhite = 15;
-constexpr int kSizes[] = {16, 32, 48, 128};
+constexpr int kSizes[] = {16, 32, 48, 128, 192, 512};
 
 std::string icon_path(const std::filesystem::path& folder, int size) {
     const std::string side = std::to_string(size);

@@ -80,11 +80,12 @@ def same_as(expected):
 
 
 class Site:
-    """The built site, served on loopback from a thread of the test."""
+    """The built site, served on loopback from a thread of the test, on
+    `port` when given (the same origin as an earlier Site's)."""
 
-    def __init__(self, folder):
+    def __init__(self, folder, port=0):
         handler = functools.partial(_QuietHandler, directory=folder)
-        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", port), handler)
         self.url = "http://127.0.0.1:%d/" % self.server.server_address[1]
         threading.Thread(target=self.server.serve_forever, daemon=True).start()
 

@@ -126,9 +126,15 @@ class PhoneLayout(PhoneTest):
             return "the page is %d wide, not %d" % (shown["width"], phone["width"])
         width, height, scale = self.canvas_steps(shown)
         ratio = shown["ratio"]
+        fits = lambda step: 640 * step / ratio <= shown["width"] and 480 * step / ratio <= shown["height"]
+        if not fits(2):
+            # Where no step of 2 or more fits (a phone held upright), the
+            # canvas fills the page's width instead.
+            if width != round(shown["width"] * ratio) or abs(height - width * 3 / 4) > 1:
+                return "the canvas is %d x %d device pixels, not the page's width" % (width, height)
+            return ""
         if scale < 1 or (width, height) != (640 * scale, 480 * scale):
             return "the canvas is %d x %d device pixels, no whole step" % (width, height)
-        fits = lambda step: 640 * step / ratio <= shown["width"] and 480 * step / ratio <= shown["height"]
         if scale > 1 and not fits(scale):
             return "the canvas is at %dx, which the viewport does not fit" % scale
         if fits(scale + 1):
@@ -137,7 +143,8 @@ class PhoneLayout(PhoneTest):
 
     def check_layout(self, phone):
         # Measured once the canvas has settled at its size for the viewport:
-        # the largest whole number of device pixels per screen pixel.
+        # the largest whole number of device pixels per screen pixel, or
+        # the page's width where only one fits.
         self.page.wait_until(lambda: not self.unsettled(self.layout(), phone),
                              lambda: self.unsettled(self.layout(), phone))
         shown = self.layout()

@@ -11,12 +11,24 @@
   var stage = document.getElementById('stage');
   var waitingInputs = [];
 
-  // The notice takes the canvas's place, which the canvas keeps.
+  // The notice takes the canvas's place, which the canvas keeps, and
+  // covers nothing else: the key row and the controls stay free.
+  function placeNotices() {
+    var place = canvas.getBoundingClientRect(), within = stage.getBoundingClientRect();
+    document.querySelectorAll('#stage > .notice').forEach(function (notice) {
+      notice.style.left = (place.left - within.left) + 'px';
+      notice.style.top = (place.top - within.top) + 'px';
+      notice.style.width = place.width + 'px';
+      notice.style.height = place.height + 'px';
+    });
+  }
+
   function showNotice(id, text) {
     canvas.style.visibility = 'hidden';
     var notice = document.getElementById(id);
     if (text) notice.textContent = text;
     notice.hidden = false;
+    placeNotices();
   }
 
   if (typeof WebAssembly !== 'object') {
@@ -25,7 +37,33 @@
     return;
   }
 
-  // The largest whole number of device pixels per screen pixel that fits.
+  // Where only one device pixel per screen pixel fits on a touch screen (a
+  // phone held upright), the screen fills the page's width instead, its
+  // pixels as near as the display's allow; the Whole steps control keeps it
+  // at whole steps there.
+  var wholeStepsButton = document.getElementById('whole-steps');
+  var WHOLE_STEPS = 'mervo-whole-steps';
+  var wholeStepsChosen = false;
+  try {
+    wholeStepsChosen = localStorage.getItem(WHOLE_STEPS) === 'yes';
+  } catch (e) {
+    // No storage for the page: the choice lasts as long as the page.
+  }
+  var touchScreen = window.matchMedia('(pointer: coarse)').matches;
+
+  wholeStepsButton.addEventListener('click', function () {
+    wholeStepsChosen = !wholeStepsChosen;
+    try {
+      localStorage.setItem(WHOLE_STEPS, wholeStepsChosen ? 'yes' : 'no');
+    } catch (e) {
+      // As above.
+    }
+    fitCanvas();
+    canvas.focus();
+  });
+
+  // The largest whole number of device pixels per screen pixel that fits,
+  // or the width that fits (above).
   function fitCanvas() {
     var ratio = window.devicePixelRatio || 1;
     var width, height;
@@ -43,8 +81,14 @@
       if (width < 640) width = window.innerWidth;
     }
     var scale = Math.max(1, Math.floor(Math.min(width * ratio / 640, height * ratio / 480)));
-    canvas.style.width = (640 * scale / ratio) + 'px';
-    canvas.style.height = (480 * scale / ratio) + 'px';
+    var fillable = scale === 1 && touchScreen;
+    wholeStepsButton.hidden = !fillable;
+    wholeStepsButton.setAttribute('aria-pressed', String(wholeStepsChosen));
+    var shown = 640 * scale;  // in device pixels
+    if (fillable && !wholeStepsChosen) shown = Math.floor(Math.min(width, height * 4 / 3) * ratio);
+    canvas.style.width = (shown / ratio) + 'px';
+    canvas.style.height = (shown * 3 / 4 / ratio) + 'px';
+    placeNotices();
   }
   window.addEventListener('resize', fitCanvas);
   document.addEventListener('fullscreenchange', fitCanvas);
@@ -115,9 +159,13 @@
   var Module = window.Module = {
     // The kept folder is read back before the program starts.
     preRun: [KeptFiles.mount],
-    onRuntimeInitialized: PageFiles.ready,
+    onRuntimeInitialized: function () {
+      PageFiles.ready();
+      PageApp.loaded();
+    },
     // The program wrote a file (C)reate's editor did).
     keepFiles: PageFiles.written,
+    showText: ScreenText.show,
     toggleFullScreen: toggleFullScreen,
     saveScreen: saveScreen,
     recordingStarted: function () {
@@ -139,6 +187,7 @@
       document.body.dataset.state = 'ended';
       document.body.dataset.exitStatus = String(status);
       showNotice('ended');
+      ScreenText.show('The program has ended.\n');
       document.getElementById('restart').focus();
       throw toThrow;
     },

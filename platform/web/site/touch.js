@@ -11,14 +11,15 @@
   // The row's keys, named as the page's key events name them, with their
   // labels. The group says when the program asks for the key; the body's
   // data-key-wait says what it waits for, and the styles bring those keys
-  // forward. The Type button stands after the commands.
+  // forward. A label of a key shown as a symbol names it for screen
+  // readers. The Type button stands after the commands.
   var KEYS = [
     ['r', 'R', 'command'], ['f', 'F', 'command'], ['c', 'C', 'command'], ['s', 'S', 'command'],
     ['e', 'E', 'command'],
     ['1', '1', 'number'], ['2', '2', 'number'], ['3', '3', 'number'], ['4', '4', 'number'],
     ['5', '5', 'number'], ['6', '6', 'number'], ['7', '7', 'number'], ['8', '8', 'number'],
-    ['9', '9', 'number'], ['0', '0', 'number'], ['-', '-', 'number'],
-    ['Backspace', '\u232b', 'edit', 'Backspace'], ['Escape', 'Esc', 'edit'], [' ', 'Space', 'any'],
+    ['9', '9', 'number'], ['0', '0', 'number'], ['-', '-', 'number', 'Minus'],
+    ['Backspace', '\u232b', 'edit', 'Backspace'], ['Escape', 'Esc', 'edit', 'Escape'], [' ', 'Space', 'any'],
     ['Enter', 'Enter', 'edit'],
   ];
 
