@@ -568,7 +568,8 @@ class Layout(FilesTest):
         at_start = page.driver.execute_script(where)
         long_names = ["a-pattern-with-a-name-much-longer-than-the-controls-are-wide-%d.rle" % n for n in range(12)]
         page.add_files([(name, b"x = 1, y = 1\no!\n") for name in long_names])
-        page.wait_until(lambda: long_names[0] in claimed_kept(page.status_said()), "the files were not kept")
+        page.wait_until(lambda: set(long_names) <= claimed_kept(page.status_said()) and
+                        page.own_files() == sorted(long_names), "the files were not kept")
         self.assertEqual(page.driver.execute_script(where), at_start, "after the files were added")
         page.choose(long_names[0])
         page.click("delete-file")

@@ -11,6 +11,7 @@
 var KeptFiles = (function () {
   var FOLDER = '/mervo';  // the program's current folder
   var PATIENCE = 5000;    // milliseconds a save may take before the page calls it late
+  var SHOW_EVERY = 100;   // milliseconds between showings of the files afresh
 
   var statusLine = document.getElementById('status');
   var refusedLine = document.getElementById('refused');
@@ -26,11 +27,16 @@ var KeptFiles = (function () {
   var unconfirmed = {};
   var changes = {};     // name → how many times this tab changed it: a save's end tells which change it kept
   var keptUnsaid = [];  // [name, verb] of the files kept since the page last said which
+  var savingSaid = false;  // whether the status line says what is being saved
   var persistenceAsked = false;
   var listeners = [];
+  var showTimer = null;  // set while the files wait to be shown afresh
   var queue = SaveQueue();
 
-  function say(text) { statusLine.textContent = text; }
+  function say(text) {
+    statusLine.textContent = text;
+    savingSaid = false;
+  }
 
   function path(name) { return FOLDER + '/' + name; }
 
@@ -42,7 +48,17 @@ var KeptFiles = (function () {
     try { return FS.isDir(FS.stat(path(name)).mode); } catch (gone) { return false; }
   }
 
-  function changed() {
+  // A save is over: the files are shown afresh at once when no save is
+  // left, else within SHOW_EVERY, so that a run of saves (500 files dropped
+  // at once) is not shown afresh after each. A change is shown at once.
+  function saveEnded() {
+    if (!saving().length) show();
+    else if (!showTimer) showTimer = setTimeout(show, SHOW_EVERY);
+  }
+
+  function show() {
+    clearTimeout(showTimer);
+    showTimer = null;
     showTrouble();
     listeners.forEach(function (listener) { listener(); });
   }
@@ -75,11 +91,14 @@ var KeptFiles = (function () {
 
   function sayWhatIsSaving() {
     var names = saving().filter(exists);
-    if (names.length) say('Saving ' + names.join(', ') + ' in the browser\u2026');
+    if (!names.length) return;
+    say('Saving ' + names.join(', ') + ' in the browser\u2026');
+    savingSaid = true;
   }
 
   // The file `name` was changed in this tab (`verb` says how): it is saved
-  // as it is when the saves asked for before it are over.
+  // as it is when the saves asked for before it are over. The caller shows
+  // the files afresh.
   function save(name, verb) {
     if (verb) askForPersistence();
     changes[name] = (changes[name] || 0) + 1;
@@ -95,7 +114,6 @@ var KeptFiles = (function () {
       });
     });
     sayWhatIsSaving();
-    changed();
   }
 
   // The save of the file's change number `change` is over. A later change
@@ -111,17 +129,18 @@ var KeptFiles = (function () {
       if (entry.verb && exists(name)) keptUnsaid.push([name, entry.verb]);
     }
     if (!saving().length) {
-      say(keptUnsaid.length ? keptMessage(keptUnsaid) : '');
+      if (keptUnsaid.length) say(keptMessage(keptUnsaid));
+      else if (savingSaid) say('');
       keptUnsaid = [];
     }
-    changed();
+    saveEnded();
   }
 
   function late(name, change) {
     var entry = unconfirmed[name];
     if (changes[name] !== change || !entry || entry.trouble) return;
     entry.trouble = {late: true};
-    changed();
+    saveEnded();
   }
 
   // Puts the file `name` into the folder as the store holds it (null: it
@@ -149,7 +168,7 @@ var KeptFiles = (function () {
       FileStore.read(name, function (error, contents) {
         if (!error && changes[name] === change) {
           place(name, contents);
-          changed();
+          show();
         }
         done();
       });
@@ -271,17 +290,22 @@ var KeptFiles = (function () {
       });
       showRefused(refused);
       added.forEach(function (name) { save(name, 'Added'); });
+      show();
       return added;
     },
 
     // The program wrote the file `name`.
-    written: function (name) { save(name, 'Kept'); },
+    written: function (name) {
+      save(name, 'Kept');
+      show();
+    },
 
     // Deletes the file `name`; gives back its contents.
     remove: function (name) {
       var contents = FS.readFile(path(name));
       FS.unlink(path(name));
       save(name, '');
+      show();
       return contents;
     },
 
@@ -291,6 +315,7 @@ var KeptFiles = (function () {
       if (FS.analyzePath(path(name)).exists) return false;
       FS.writeFile(path(name), contents);
       save(name, 'Restored');
+      show();
       return true;
     },
 
