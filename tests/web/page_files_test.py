@@ -424,7 +424,8 @@ class Tabs(FilesTest):
         page.wait_until(lambda: "x.txt" in claimed_kept(page.status_said()), "A did not keep x.txt")
         said["A"] = claimed_kept(page.status_said())
         page.show_tab(b)
-        page.wait_until(lambda: page.kept_file("x.txt") == b"2\n0102\n", "B has no x.txt as A wrote it")
+        page.wait_until(lambda: page.own_files() == ["a.rle", "b.rle", "x.txt"], "B lists %r" % page.own_files())
+        self.assertEqual(page.kept_file("x.txt"), b"2\n0102\n")
         page.choose("a.rle")
         page.click("delete-file")
         said["B"] = claimed_kept(page.status_said())
@@ -452,6 +453,25 @@ class Tabs(FilesTest):
         self.assertEqual(page.own_files(), ["x.rle"])
         keys = "xFx.rle{Enter}0{Enter}"
         self.expect_screen(page, keys, headless_screen(SCRIPTED, keys, files=[("x.rle", BLOCK)]), "later-write")
+        page.reload()
+        self.assertEqual(page.kept_file("x.rle"), BLOCK.encode())
+
+
+    def test_two_saves_of_a_file_at_once_end_as_the_later_in_both_tabs(self):
+        page, a, b = self.open_two_tabs()
+        page.show_tab(a)
+        page.hold_store()
+        page.drop_file("x.rle", BLINKER)
+        page.wait_until(lambda: page.own_files() == ["x.rle (saving)"], "A lists %r" % page.own_files())
+        page.show_tab(b)
+        page.drop_file("x.rle", BLOCK)
+        page.wait_until(lambda: page.own_files() == ["x.rle (saving)"], "B lists %r" % page.own_files())
+        page.show_tab(a)
+        page.release_store()
+        for tab in [a, b]:
+            page.show_tab(tab)
+            page.wait_until(lambda: page.own_files() == ["x.rle"], "the tab lists %r" % page.own_files())
+            page.wait_until(lambda: page.kept_file("x.rle") == BLOCK.encode(), "the tab has not B's later x.rle")
         page.reload()
         self.assertEqual(page.kept_file("x.rle"), BLOCK.encode())
 

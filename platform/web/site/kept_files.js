@@ -116,15 +116,14 @@ var KeptFiles = (function () {
     sayWhatIsSaving();
   }
 
-  // The save of the file's change number `change` is over. A later change
-  // of this tab's has a save of its own coming; a change another tab made
-  // since has taken its place.
+  // The save of the file's change number `change` is over. It tells how
+  // the file stands unless a later change of this tab's has a save of its
+  // own coming, or a change another tab made has taken its place since.
   function saved(name, change, error) {
-    var entry = unconfirmed[name];
-    if (changes[name] !== change || !entry) return;
-    if (error) {
+    var entry = changes[name] === change ? unconfirmed[name] : null;
+    if (entry && error) {
       entry.trouble = {error: error};
-    } else {
+    } else if (entry) {
       delete unconfirmed[name];
       if (entry.verb && exists(name)) keptUnsaid.push([name, entry.verb]);
     }
