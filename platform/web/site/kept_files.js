@@ -2,10 +2,10 @@
 // while the page is open and in the browser's storage (FileStore) between
 // visits, each file its own record. Each change of a file is saved on its
 // own, in the order made; the page says a file is kept only once the
-// browser has confirmed its save, and says plainly when it was not, with a
-// download of each file that may not be kept. The page's other tabs are
-// told of each change and take it from the store, as this tab takes
-// theirs; when two tabs write one file, the later save is the file.
+// browser has confirmed its save, and says plainly when it was not
+// (NotKept). The page's other tabs are told of each change and take it
+// from the store, as this tab takes theirs; when two tabs write one file,
+// the later save is the file.
 'use strict';
 
 var KeptFiles = (function () {
@@ -15,9 +15,6 @@ var KeptFiles = (function () {
 
   var statusLine = document.getElementById('status');
   var refusedLine = document.getElementById('refused');
-  var troubleBox = document.getElementById('not-kept');
-  var troubleText = document.getElementById('not-kept-text');
-  var troubleDownloads = document.getElementById('not-kept-downloads');
   var storageNote = document.getElementById('storage-note');
 
   // name → the change of this tab's not yet confirmed: {verb, trouble}. The
@@ -174,44 +171,13 @@ var KeptFiles = (function () {
     });
   }
 
-  // Why a save failed, in words. The browser's own errors are DOMExceptions;
-  // where the browser has no storage for the page at all, the error may be
-  // of another kind.
-  function reason(error) {
-    if (!(error instanceof DOMException)) return 'it refuses the page its storage';
-    if (error.name === 'QuotaExceededError') return 'it has no room left';
-    return error.message || error.name;
-  }
-
+  // The files whose save the browser refused or has not confirmed in time.
   function showTrouble() {
-    var names = Object.keys(unconfirmed).filter(function (name) { return unconfirmed[name].trouble && exists(name); });
-    troubleBox.hidden = !names.length;
-    if (!names.length) return;
-    var sentences = [], namesOf = {};
-    names.forEach(function (name) {
-      var trouble = unconfirmed[name].trouble;
-      var why = trouble.late ? '' : reason(trouble.error);
-      if (!namesOf[why]) {
-        namesOf[why] = [];
-        sentences.push(why);
-      }
-      namesOf[why].push(name);
+    var troubles = {};
+    Object.keys(unconfirmed).forEach(function (name) {
+      if (unconfirmed[name].trouble && exists(name)) troubles[name] = unconfirmed[name].trouble;
     });
-    troubleText.textContent = sentences.map(function (why) {
-      var list = namesOf[why].join(', ');
-      return why ? 'Not kept: the browser did not save ' + list + ' (' + why + ').'
-                 : 'Not kept yet: the browser has not confirmed the save of ' + list + ' after ' +
-                   PATIENCE / 1000 + ' seconds.';
-    }).join(' ') + ' Until it does, ' + either(names, 'it is', 'they are') + ' only in this page: download ' +
-      either(names, 'it', 'them') + ' to keep a copy.';
-    troubleDownloads.textContent = '';
-    names.forEach(function (name) {
-      var button = document.createElement('button');
-      button.type = 'button';
-      button.textContent = 'Download ' + name;
-      button.addEventListener('click', function () { offerFile(path(name)); });
-      troubleDownloads.appendChild(button);
-    });
+    NotKept.show(troubles, PATIENCE, path);
   }
 
   // "Not added: patterns (the name of a folder); ../up.rle (a name with a / in it)."
@@ -256,9 +222,12 @@ var KeptFiles = (function () {
       Tabs.listen(take);
       queue.ask('read', function (done) {
         moveOldStore(FOLDER, function (moveError) {
-          if (moveError) say('The files kept by an earlier version of the page were not moved (' + reason(moveError) + ').');
+          if (moveError) {
+            say('The files kept by an earlier version of the page were not moved (' +
+                NotKept.reason(moveError) + ').');
+          }
           FileStore.readAll(function (error, files) {
-            if (error) say('The browser gave no kept files back (' + reason(error) + ').');
+            if (error) say('The browser gave no kept files back (' + NotKept.reason(error) + ').');
             Object.keys(files || {}).forEach(function (name) {
               if (!(name in changes)) place(name, files[name]);
             });
