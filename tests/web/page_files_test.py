@@ -1,8 +1,10 @@
 #!/usr/bin/python3
 """The page's files in headless Chromium: what it says it kept is there
-after a reload, byte for byte, and what it could not keep it says so; the
-samples apart from the user's files; Delete and Undo; the canvas in its
-place whatever the controls show.
+after a reload, byte for byte, and what it could not keep it says so; two
+tabs that keep each other's changes; names it refuses, one by one; leaving
+while a save is unconfirmed; the files of its earlier store moved; the
+samples apart from the user's files; Delete and each deletion's Undo; the
+canvas in its place whatever the controls show.
 
 page_files_test.py SITE MERVO_SCRIPTED PATTERN_DIR OUTPUT_DIR [unittest arguments]
 """
