@@ -535,6 +535,19 @@ class Leaving(FilesTest):
         self.assertEqual([page.kept_file(name) for name in ["kept.txt", "held.txt"]], [b"kept\n", b"held\n"])
 
 
+    def test_a_tab_closed_once_a_file_is_said_kept_has_kept_it(self):
+        page = self.open_page()
+        closing = page.driver.current_window_handle
+        other = page.open_tab()
+        page.show_tab(closing)
+        page.add_files([("closed.bin", bytes(range(256)) * 40)])
+        page.wait_until(lambda: "closed.bin" in claimed_kept(page.status_said()), "closed.bin was not kept")
+        page.driver.close()
+        page.show_tab(other)
+        page.reload()
+        self.assertEqual(page.kept_file("closed.bin"), bytes(range(256)) * 40)
+
+
 # An earlier page's kept folder, as emscripten's IDBFS kept it: a record
 # for each path in it, a folder's with its mode, a file's with its contents.
 MAKE_OLD_STORE = """
