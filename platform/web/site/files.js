@@ -1,8 +1,8 @@
 // The Files list: the user's own files, kept in the browser, and the
 // samples that come with the page, read-only, under their own heading.
-// Both can be downloaded; the user's can be deleted, and the deletion undone
-// for a few seconds. Files come in by picking or dropping them, and from
-// C)reate's editor.
+// Both can be downloaded; the user's can be deleted, and each deletion
+// undone for a few seconds. Files come in by picking or dropping them, and
+// from C)reate's editor.
 'use strict';
 
 var PageFiles = (function () {
@@ -13,11 +13,9 @@ var PageFiles = (function () {
   var fileList = document.getElementById('files');
   var downloadButton = document.getElementById('download-file');
   var deleteButton = document.getElementById('delete-file');
-  var deletedLine = document.getElementById('deleted');
-  var deletedText = document.getElementById('deleted-text');
+  var deletedLines = document.getElementById('deleted');
   var ready = false;
-  var deleted = {};  // name → contents, deleted lately, that Undo puts back
-  var undoTimer = null;
+  var endUndo = {};  // name → what ends the Undo offered for the file, deleted lately
   var sampleNames = [];  // the samples' names, read once: the samples never change
 
   // Each option's value is the file's name as the program opens it from
@@ -97,59 +95,50 @@ var PageFiles = (function () {
     canvas.focus();
   }
 
-  function showUndo() {
-    deletedText.textContent = 'Deleted ' + Object.keys(deleted).join(', ') + ' \u2014';
-    deletedLine.hidden = false;
-    clearTimeout(undoTimer);
-    undoTimer = setTimeout(endUndo, UNDO_TIME);
-  }
-
-  function endUndo() {
-    clearTimeout(undoTimer);
-    deleted = {};
-    deletedLine.hidden = true;
+  // Each deleted file can be put back for UNDO_TIME from its own deletion.
+  function offerUndo(name, contents) {
+    if (endUndo[name]) endUndo[name]();
+    var line = document.createElement('p');
+    var button = document.createElement('button');
+    button.type = 'button';
+    button.textContent = 'Undo';
+    line.append('Deleted ' + name + ' \u2014 ', button);
+    var timer = setTimeout(end, UNDO_TIME);
+    function end() {
+      clearTimeout(timer);
+      delete endUndo[name];
+      line.remove();
+      deletedLines.hidden = !deletedLines.childElementCount;
+    }
+    button.addEventListener('click', function () {
+      end();
+      if (!KeptFiles.restore(name, contents)) KeptFiles.say('Not restored: a file named ' + name + ' is there now.');
+      canvas.focus();
+    });
+    endUndo[name] = end;
+    deletedLines.appendChild(line);
+    deletedLines.hidden = false;
   }
 
   function deleteChosen() {
     var choice = chosenFile();
     if (!choice || !choice.keptName) return;
-    deleted[choice.keptName] = FS.readFile(choice.path);
-    FS.unlink(choice.path);
-    KeptFiles.forget(choice.keptName);
-    showUndo();
-    canvas.focus();
-  }
-
-  // The deleted files come back as they were, unless a file of the same
-  // name has come since: that one is never written over.
-  function undo() {
-    var names = Object.keys(deleted), restored = [], taken = [];
-    names.forEach(function (name) {
-      var path = KeptFiles.path(name);
-      if (FS.analyzePath(path).exists) return taken.push(name);
-      FS.writeFile(path, deleted[name]);
-      restored.push(name);
-    });
-    endUndo();
-    if (restored.length) KeptFiles.keep(restored, 'Restored');
-    if (taken.length) KeptFiles.say('Not restored: a file named ' + taken.join(', ') + ' is there now.');
+    offerUndo(choice.keptName, KeptFiles.remove(choice.keptName));
     canvas.focus();
   }
 
   function addFiles(files) {
     if (!ready) return KeptFiles.say('The program is still loading; add the file again in a moment.');
-    // Read all before any is saved, so that one save takes them all.
+    // Read all before any is added, so that the page says them together.
     var unread = [];
     Promise.all(Array.prototype.map.call(files, function (file) {
       return file.arrayBuffer().then(function (content) {
-        FS.writeFile(KeptFiles.path(file.name), new Uint8Array(content));
-        return file.name;
+        return {name: file.name, contents: new Uint8Array(content)};
       }, function (error) {
         unread.push(file.name + ' (' + error + ')');
       });
-    })).then(function (names) {
-      names = names.filter(Boolean);
-      if (names.length) KeptFiles.keep(names, 'Added');
+    })).then(function (read) {
+      KeptFiles.add(read.filter(Boolean));
       if (unread.length) KeptFiles.say('Cannot read ' + unread.join(', ') + '.');
     });
     canvas.focus();
@@ -173,7 +162,6 @@ var PageFiles = (function () {
   fileList.addEventListener('change', updateButtons);
   downloadButton.addEventListener('click', downloadChosen);
   deleteButton.addEventListener('click', deleteChosen);
-  document.getElementById('undo-delete').addEventListener('click', undo);
   KeptFiles.onChange(listFiles);
 
   return {
@@ -193,7 +181,7 @@ var PageFiles = (function () {
       if (path.indexOf(prefix) !== 0) {
         return KeptFiles.say(path + ' is outside the kept folder: it is gone when the page is closed.');
       }
-      KeptFiles.keep([path.slice(prefix.length)], 'Kept');
+      KeptFiles.written(path.slice(prefix.length));
     },
   };
 })();

@@ -1,35 +1,33 @@
-// The saves of the kept folder, one at a time. A save asked for while one
-// runs waits, and all those asked for meanwhile are done by the next one:
-// each save takes the whole folder. `sync(done)` saves it and calls
-// done(error) once. The page hears how each save ends through report.kept()
-// and report.failed(error), and through report.late() of one still running
-// after `patience` milliseconds.
+// The page's work on its stored files, one job at a time, in the order
+// asked for: a file's save asked before another tab's change of it was
+// taken is in the store before that change is read. A job asked for again
+// while the same job still waits to start is not asked twice: it reads
+// what it saves when it starts, and so saves the later change too.
+// run(done) does the job and calls done() once it is over.
 'use strict';
 
-function SaveQueue(sync, patience, report) {
-  var waiting = [];  // the names asked for that the next save takes
+function SaveQueue() {
+  var jobs = [];  // {key, run}; the first is running
   var running = false;
 
-  function start() {
+  function next() {
+    if (running || !jobs.length) return;
     running = true;
-    waiting = [];
-    var timer = setTimeout(report.late, patience);
-    sync(function (error) {
-      clearTimeout(timer);
+    jobs[0].run(function () {
+      jobs.shift();
       running = false;
-      if (error) report.failed(error);
-      else report.kept();
-      if (waiting.length) start();
+      next();
     });
   }
 
   return {
-    // Saves the folder for `names`, as soon as no other save runs.
-    ask: function (names) {
-      names.forEach(function (name) { if (waiting.indexOf(name) < 0) waiting.push(name); });
-      if (!running) start();
+    // Runs `run` after the jobs asked for before it, unless a job of `key`
+    // waits to start already.
+    ask: function (key, run) {
+      var waiting = jobs.some(function (job, i) { return job.key === key && (i > 0 || !running); });
+      if (waiting) return;
+      jobs.push({key: key, run: run});
+      next();
     },
-    // The names asked for since the last save began, which it may not hold.
-    waiting: function () { return waiting.slice(); },
   };
 }
