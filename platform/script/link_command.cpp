@@ -13,14 +13,13 @@
 #include "platform/script/command_line.h"
 #include "platform/script/link.h"
 #include "platform/script/script.h"
+#include "platform/script/typed_name.h"
 #include "platform/text/cp437.h"
 
 namespace platform::script {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr uint8_t kEnter = 13;
 
 // The whole of the file at `path`, or the reason it cannot be had.
 bool read_whole(const fs::path& path, std::string& bytes, std::string& why) {
@@ -41,9 +40,7 @@ bool read_whole(const fs::path& path, std::string& bytes, std::string& why) {
     return true;
 }
 
-// The names typed after each F up to Enter, as F)ile reads them: the line's
-// first word. Lines edited with other keys than plain characters are left
-// out, as the name they end with is not the one written.
+// The names typed after each F, as F)ile reads them.
 std::set<std::string> names_after_f(Script script) {
     std::vector<uint8_t> codes;
     while (!script.at_end()) {
@@ -51,15 +48,9 @@ std::set<std::string> names_after_f(Script script) {
         if (const auto* key = std::get_if<Key>(&step)) codes.push_back(key->code);
     }
     std::set<std::string> names;
-    for (size_t f = 0; f < codes.size(); ++f) {
-        if (codes[f] != 'F' && codes[f] != 'f') continue;
-        size_t at = f + 1;
-        while (at < codes.size() && codes[at] == ' ') ++at;
-        std::string name;
-        while (at < codes.size() && codes[at] >= 0x21 && codes[at] != 0x7F) name += static_cast<char>(codes[at++]);
-        while (at < codes.size() && codes[at] >= 0x20 && codes[at] != 0x7F) ++at;
-        if (!name.empty() && at < codes.size() && codes[at] == kEnter) names.insert(name);
-    }
+    for (size_t at = 0; at < codes.size(); ++at)
+        if (codes[at] == 'F' || codes[at] == 'f')
+            if (const auto typed = typed_name(codes, at + 1)) names.insert(typed->name);
     return names;
 }
 

@@ -8,6 +8,7 @@
 #include <ctime>
 #include <filesystem>
 #include <memory>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,7 +19,12 @@
 #include "platform/line_editor/editor.h"
 #include "platform/pace/presenter.h"
 #include "platform/pictures/picture_name.h"
+#include "platform/script/notation.h"
 #include "platform/text/cell_drawing.h"
+#include "platform/text/cp437.h"
+#include "platform/text/utf8.h"
+#include "platform/web/link_page.h"
+#include "platform/web/link_replay.h"
 #include "platform/web/page.h"
 #include "platform/web/page_files.h"
 #include "platform/web/page_keys.h"
@@ -49,6 +55,10 @@ constexpr const char* kRecordingFolder = "/tmp/";
 // Where the page puts the sample patterns it comes with: in patterns/ here.
 constexpr const char* kPageSamples = "/samples";
 
+// A link's run types a key this long after the screen shows that the
+// program waits for it, as a user types.
+constexpr std::chrono::milliseconds kLinkBeat{100};
+
 // The page has no shell: a command other than ed is one it cannot find.
 constexpr int kCommandNotFound = 127;
 
@@ -62,6 +72,18 @@ const char* name_of(KeyWait wait) {
     return "key";
 }
 
+// `utf8` in code page 437, when every character of it is one that a key
+// types.
+std::optional<std::string> cp437_from_utf8(std::string_view utf8) {
+    std::string text;
+    for (const char32_t c : decode_utf8(utf8)) {
+        const std::optional<uint8_t> byte = cp437_of(c);
+        if (!byte) return std::nullopt;
+        text += static_cast<char>(*byte);
+    }
+    return text;
+}
+
 // Text mode: the line editor's console, and the screen it is drawn on,
 // shown through the standard palette.
 struct TextMode {
@@ -70,11 +92,12 @@ struct TextMode {
     Clock::time_point opened = page_now();  // the cursor's blink counts from here: lit at first
 };
 
-class WebBackend final : public Backend, private PresenterHost {
+class WebBackend final : public Backend, private PresenterHost, private LinkReplayHost {
 public:
     int open() override {
         if (!page_open()) return grNotDetected;
         presenter_.start(kAssumedRefreshRate, PaceKeeper::Waking::kAtRefreshes);
+        if (!link_taken_) take_link();
         return grOk;
     }
 
@@ -87,6 +110,7 @@ public:
 
     void wait_for_key(KeyWait wait) override {
         page_set_key_wait(name_of(wait));
+        if (link_) link_->program_waits();
         presenter_.wait_for_key();
         page_set_key_wait("");
     }
@@ -108,7 +132,14 @@ public:
         return line_editor::Editor(terminal, files).run();
     }
 
-    std::time_t calendar_time() override { return std::time(nullptr); }
+    // The link's clock while its run goes on, so that its random soups are
+    // the ones it was made with; Share notes the one the program read.
+    std::time_t calendar_time() override {
+        const std::optional<std::time_t> link_clock = link_ ? link_->clock() : std::nullopt;
+        const std::time_t now = link_clock ? *link_clock : std::time(nullptr);
+        page_clock_read(static_cast<double>(now));
+        return now;
+    }
 
     // The samples come with the page, read-only, apart from the kept folder.
     std::filesystem::path bundled_data() override { return kPageSamples; }
@@ -169,8 +200,91 @@ private:
     }
 
     std::string recording_folder() override { return kRecordingFolder; }
-    void recording_started() override { page_recording_started(); }
-    void recording_ended(const std::string& path) override { page_recording_ended(path.c_str()); }
+    void recording_started() override {
+        recording_ = true;
+        page_recording_started();
+    }
+    void recording_ended(const std::string& path) override {
+        recording_ = false;
+        page_recording_ended(path.c_str());
+    }
+
+    // The script of the link the page was opened with, once.
+    void take_link() {
+        link_taken_ = true;
+        const std::optional<std::string> text = link_part(kPageLinkScript);
+        if (!text) return;
+        script::Parsed parsed = script::parse(*text);
+        if (!parsed.error.empty()) {
+            const std::string why = "The link's script has an error at " + parsed.error + ": it types nothing.";
+            return page_link_said(why.c_str());
+        }
+        LinkReplayHost& host = *this;
+        link_.emplace(std::move(parsed.script), renamed_files(), host);
+    }
+
+    static std::optional<std::string> link_part(PageLinkPart part) {
+        const int length = page_link_part_length(part);
+        if (length < 0) return std::nullopt;
+        std::string text(static_cast<size_t>(length), '\0');
+        page_link_part_copy(part, text.data(), length);
+        return text;
+    }
+
+    // The link's files kept under other names, in code page 437 as F)ile
+    // lines type them; a name that no key types is left out.
+    static std::map<std::string, std::string> renamed_files() {
+        std::map<std::string, std::string> renamed;
+        const std::string lines = link_part(kPageLinkRenamed).value_or("");
+        for (size_t start = 0, end; start < lines.size(); start = end + 1) {
+            end = std::min(lines.find('\n', start), lines.size());
+            const std::string_view line = std::string_view(lines).substr(start, end - start);
+            const size_t slash = line.find('/');
+            const std::optional<std::string> name = cp437_from_utf8(line.substr(0, slash));
+            const std::optional<std::string> kept_as = cp437_from_utf8(line.substr(slash + 1));
+            if (slash != std::string::npos && name && kept_as) renamed[*name] = *kept_as;
+        }
+        return renamed;
+    }
+
+    bool beat() override {
+        presenter_.present_now();
+        const Time until = page_now() + kLinkBeat;
+        while (!key_waiting() && page_now() < until) {
+            wait_for_input(until);
+            take_inputs();
+            presenter_.refresh_title();
+        }
+        return !key_waiting();
+    }
+
+    std::optional<bool> saves_wanted() override {
+        int wanted;
+        while ((wanted = page_link_saves_wanted()) < 0 && !key_waiting()) {
+            wait_for_input(std::nullopt);
+            take_inputs();
+            presenter_.refresh_title();
+        }
+        if (wanted < 0) return std::nullopt;
+        return wanted == 1;
+    }
+
+    void type(const script::Key& key) override { press(key); }
+    void take_picture() override { presenter_.work(WindowKey::kSaveScreen); }
+    void record(const std::string& name) override {
+        if (recording_) presenter_.work(WindowKey::kRecord);
+        if (!name.empty()) presenter_.work(WindowKey::kRecord);
+    }
+    void over(const char* why) override { page_link_said(why); }
+
+    // A key for the program, which Share notes as a script writes it.
+    void press(const script::Key& key) {
+        if (key.code == 0)
+            push_extended_key(key.scan_code);
+        else
+            push_key(key.code);
+        page_key_typed(script::notation_of(key).c_str());
+    }
 
     void show(const Screen& frame) {
         convert_to_rgba(frame, frame_);
@@ -191,18 +305,17 @@ private:
     void key_down(const PageInput& input) {
         const PageKey key{input.text, input.ctrl != 0, input.alt != 0, input.altgraph != 0, input.shift != 0};
         if (presenter_.take_window_key(PageKeys::press_of(key), input.repeat != 0)) return;
-        for (const DosKey dos_key : keys_.key_down(key)) {
-            if (dos_key.extended) {
-                push_extended_key(dos_key.code);
-            } else {
-                push_key(dos_key.code);
-            }
-        }
+        if (link_) link_->user_typed();
+        for (const DosKey dos_key : keys_.key_down(key))
+            press(dos_key.extended ? script::Key{0, dos_key.code} : script::Key{dos_key.code, 0});
     }
 
     PageKeys keys_;
     PacedPresenter presenter_{*this};
     std::unique_ptr<TextMode> text_mode_;  // while text mode is up
+    bool recording_ = false;
+    bool link_taken_ = false;
+    std::optional<LinkReplay> link_;  // while the page was opened with a link
     uint32_t frame_[kScreenWidth * kScreenHeight];
 };
 

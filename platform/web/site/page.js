@@ -113,9 +113,14 @@
   document.getElementById('restart').addEventListener('click', function () { location.reload(); });
 
   var Module = window.Module = {
-    // The kept folder is read back before the program starts.
-    preRun: [KeptFiles.mount],
-    onRuntimeInitialized: PageFiles.ready,
+    // The kept folder is read back, and a link read, before the program
+    // starts.
+    preRun: [KeptFiles.mount, PageLink.open],
+    onRuntimeInitialized: function () {
+      PageFiles.ready();
+      PageLink.ready();
+      PageShare.ready();
+    },
     // The program wrote a file (C)reate's editor did).
     keepFiles: PageFiles.written,
     toggleFullScreen: toggleFullScreen,
@@ -125,6 +130,8 @@
       KeptFiles.say('Recording: Stop or Ctrl+Shift+F5 ends it.');
     },
     recordingEnded: recordingEnded,
+    keyTyped: PageShare.keyTyped,
+    clockRead: PageShare.clockRead,
     onOpen: function () {
       waitingInputs.forEach(function (input) { Module.pushInput(input); });
       waitingInputs = [];
