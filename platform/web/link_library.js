@@ -19,6 +19,10 @@ mergeInto(LibraryManager.library, {
     stringToUTF8(linkPart(part), text, length + 1);
   },
 
+  page_link_keep_files: function() {
+    return Module['keepLinkFiles']() ? 1 : 0;
+  },
+
   page_link_saves_wanted: function() {
     var wanted = Module['linkSavesWanted'];
     return wanted === true ? 1 : wanted === false ? 0 : -1;

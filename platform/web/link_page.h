@@ -20,6 +20,9 @@ int page_link_part_length(int part);
 // Copies the part, `length` bytes, into `text`, which has room for one
 // more.
 void page_link_part_copy(int part, char* text, int length);
+// Keeps the link's files among the user's; false when they could not be
+// kept, which the page says.
+int page_link_keep_files();
 // 1 when the user wants the link's pictures and recordings as downloads,
 // 0 when not, -1 until they have answered.
 int page_link_saves_wanted();

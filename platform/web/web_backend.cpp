@@ -219,6 +219,7 @@ private:
             const std::string why = "The link's script has an error at " + parsed.error + ": it types nothing.";
             return page_link_said(why.c_str());
         }
+        if (!page_link_keep_files()) return;
         LinkReplayHost& host = *this;
         link_.emplace(std::move(parsed.script), renamed_files(), host);
     }

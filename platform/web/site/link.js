@@ -181,6 +181,32 @@ var PageLink = (function () {
     return /\{(shot|record)[ }]/i.test(script.replace(/\{\{/g, ''));
   }
 
+  // The link's files join the user's, before its run begins.
+  function keep() {
+    var renamed = '', fresh = [];
+    try {
+      opened.files.forEach(function (file) {
+        var kept = keptName(file);
+        if (kept.name !== file.name) renamed += file.name + '/' + kept.name + '\n';
+        if (kept.isNew) fresh.push({name: kept.name, bytes: file.bytes});
+      });
+      keepFiles(fresh);
+    } catch (error) {
+      say('This link cannot be played: its files could not be kept (' + error + '). The program starts as usual.');
+      return false;
+    }
+    Module.link.renamed = renamed;
+    var names = renamed ? ' Files of yours keep their names; the link\'s are kept as ' +
+                          renamed.trim().split('\n').map(function (line) {
+                            return line.replace('/', ' \u2192 ');
+                          }).join(', ') + '.' : '';
+    say('Playing the link: the page types its keys as the program waits for them; a key of yours takes over.' +
+        names);
+    question.hidden = !savesPictures(opened.script);
+    opened = null;
+    return true;
+  }
+
   function ask(answer) {
     Module.linkSavesWanted = answer;
     question.hidden = true;
@@ -221,32 +247,13 @@ var PageLink = (function () {
       }).then(function () { Module.removeRunDependency('link'); });
     },
 
-    // The program is about to start in the kept folder: the link's files
-    // join the user's, and its script goes to the program.
+    // The program is about to start: it takes the link's script, and has
+    // its files kept (keep()) once it finds the script sound.
     ready: function () {
       if (!opened) return;
-      var renamed = '', fresh = [];
-      try {
-        opened.files.forEach(function (file) {
-          var kept = keptName(file);
-          if (kept.name !== file.name) renamed += file.name + '/' + kept.name + '\n';
-          if (kept.isNew) fresh.push({name: kept.name, bytes: file.bytes});
-        });
-        keepFiles(fresh);
-      } catch (error) {
-        say('This link cannot be played: its files could not be kept (' + error + '). The program starts as usual.');
-        return;
-      }
-      Module.link = {script: opened.script, renamed: renamed};
+      Module.link = {script: opened.script, renamed: ''};
       Module.linkSaid = say;
-      var names = renamed ? ' Files you have are kept, and the link\'s under other names: ' +
-                            renamed.trim().split('\n').map(function (line) {
-                              return line.replace('/', ' as ');
-                            }).join(', ') + '.' : '';
-      say('Playing the link: the page types its keys as the program waits for them; a key of yours takes over.' +
-          names);
-      question.hidden = !savesPictures(opened.script);
-      opened = null;
+      Module.keepLinkFiles = keep;
     },
   };
 })();
