@@ -8,7 +8,6 @@
 #include <ctime>
 #include <filesystem>
 #include <memory>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,11 +20,9 @@
 #include "platform/pictures/picture_name.h"
 #include "platform/script/notation.h"
 #include "platform/text/cell_drawing.h"
-#include "platform/text/cp437.h"
-#include "platform/text/utf8.h"
 #include "platform/web/link_page.h"
-#include "platform/web/link_replay.h"
 #include "platform/web/page.h"
+#include "platform/web/page_link.h"
 #include "platform/web/page_files.h"
 #include "platform/web/page_keys.h"
 
@@ -72,18 +69,6 @@ const char* name_of(KeyWait wait) {
     return "key";
 }
 
-// `utf8` in code page 437, when every character of it is one that a key
-// types.
-std::optional<std::string> cp437_from_utf8(std::string_view utf8) {
-    std::string text;
-    for (const char32_t c : decode_utf8(utf8)) {
-        const std::optional<uint8_t> byte = cp437_of(c);
-        if (!byte) return std::nullopt;
-        text += static_cast<char>(*byte);
-    }
-    return text;
-}
-
 // Text mode: the line editor's console, and the screen it is drawn on,
 // shown through the standard palette.
 struct TextMode {
@@ -97,7 +82,10 @@ public:
     int open() override {
         if (!page_open()) return grNotDetected;
         presenter_.start(kAssumedRefreshRate, PaceKeeper::Waking::kAtRefreshes);
-        if (!link_taken_) take_link();
+        if (!link_taken_) {
+            link_taken_ = true;
+            link_ = take_page_link(*this);
+        }
         return grOk;
     }
 
@@ -209,45 +197,6 @@ private:
         page_recording_ended(path.c_str());
     }
 
-    // The script of the link the page was opened with, once.
-    void take_link() {
-        link_taken_ = true;
-        const std::optional<std::string> text = link_part(kPageLinkScript);
-        if (!text) return;
-        script::Parsed parsed = script::parse(*text);
-        if (!parsed.error.empty()) {
-            const std::string why = "The link's script has an error at " + parsed.error + ": it types nothing.";
-            return page_link_said(why.c_str());
-        }
-        if (!page_link_keep_files()) return;
-        LinkReplayHost& host = *this;
-        link_.emplace(std::move(parsed.script), renamed_files(), host);
-    }
-
-    static std::optional<std::string> link_part(PageLinkPart part) {
-        const int length = page_link_part_length(part);
-        if (length < 0) return std::nullopt;
-        std::string text(static_cast<size_t>(length), '\0');
-        page_link_part_copy(part, text.data(), length);
-        return text;
-    }
-
-    // The link's files kept under other names, in code page 437 as F)ile
-    // lines type them; a name that no key types is left out.
-    static std::map<std::string, std::string> renamed_files() {
-        std::map<std::string, std::string> renamed;
-        const std::string lines = link_part(kPageLinkRenamed).value_or("");
-        for (size_t start = 0, end; start < lines.size(); start = end + 1) {
-            end = std::min(lines.find('\n', start), lines.size());
-            const std::string_view line = std::string_view(lines).substr(start, end - start);
-            const size_t slash = line.find('/');
-            const std::optional<std::string> name = cp437_from_utf8(line.substr(0, slash));
-            const std::optional<std::string> kept_as = cp437_from_utf8(line.substr(slash + 1));
-            if (slash != std::string::npos && name && kept_as) renamed[*name] = *kept_as;
-        }
-        return renamed;
-    }
-
     bool beat() override {
         presenter_.present_now();
         const Time until = page_now() + kLinkBeat;
@@ -316,7 +265,7 @@ private:
     std::unique_ptr<TextMode> text_mode_;  // while text mode is up
     bool recording_ = false;
     bool link_taken_ = false;
-    std::optional<LinkReplay> link_;  // while the page was opened with a link
+    std::unique_ptr<LinkReplay> link_;  // when the page was opened with a link
     uint32_t frame_[kScreenWidth * kScreenHeight];
 };
 
