@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
-#include <sstream>
 #include <vector>
 
 #include "platform/script/command_line.h"
@@ -21,22 +20,24 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The whole of the file at `path`, or the reason it cannot be had.
+// The whole of the file at `path`, or the reason it cannot be had. What
+// does not end (a pipe, /dev/zero) is read up to what a link may hold.
 bool read_whole(const fs::path& path, std::string& bytes, std::string& why) {
-    std::error_code error;
-    const auto size = fs::file_size(path, error);
-    if (!error && size > kLargestLinkContents) {
+    std::ifstream in(path, std::ios::binary);
+    std::vector<char> piece(size_t{1} << 16);
+    bytes.clear();
+    while (in && bytes.size() <= kLargestLinkContents) {
+        in.read(piece.data(), static_cast<std::streamsize>(piece.size()));
+        bytes.append(piece.data(), static_cast<size_t>(in.gcount()));
+    }
+    if (bytes.size() > kLargestLinkContents) {
         why = "is larger than a link may hold (" + std::to_string(kLargestLinkContents >> 20) + " MiB)";
         return false;
     }
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    if (in) text << in.rdbuf();
-    if (!in || in.bad()) {
+    if (in.bad() || (in.fail() && !in.eof())) {
         why = std::string("cannot be read: ") + std::strerror(errno);
         return false;
     }
-    bytes = text.str();
     return true;
 }
 

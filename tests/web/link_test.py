@@ -143,7 +143,8 @@ class OpenLink(LinkTest):
     def test_the_run_ends_on_the_scripted_picture_and_the_file_is_kept(self):
         expected = headless_screen(SCRIPTED, self.SCRIPT, files=[("mine.txt", OWN_PATTERN)])
         page = self.new_page()
-        page.open(scripted_link(self.SCRIPT, [("mine.txt", OWN_PATTERN)]))
+        link = scripted_link(self.SCRIPT, [("mine.txt", OWN_PATTERN)])
+        page.open(link)
         page.wait_for_screen(same_as(expected), actual_path("link-run"))
         page.wait_for_run_over()
         # The link is taken off the address: a reload starts as usual, with
@@ -153,6 +154,11 @@ class OpenLink(LinkTest):
         page.wait_until(lambda: page.own_files() == ["mine.txt"], "the Files list holds " + str(page.own_files()))
         self.assertEqual(page.kept_file("mine.txt"), OWN_PATTERN)
         self.assertEqual(page.said(), "")
+        # Opened again, the link finds its file among the user's, the same
+        # bytes, and keeps no second copy.
+        page.open(link)
+        page.wait_for_run_over()
+        self.assertEqual(page.own_files(), ["mine.txt"])
 
     def test_a_shot_waits_for_the_users_answer(self):
         script = "{clock 3}{shot title}" + self.SCRIPT[len("{clock 3}"):]
