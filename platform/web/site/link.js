@@ -252,7 +252,12 @@ var PageLink = (function () {
     ready: function () {
       if (!opened) return;
       Module.link = {script: opened.script, renamed: ''};
-      Module.linkSaid = say;
+      // How the run ended, or why it could not begin: the question of its
+      // pictures is over too.
+      Module.linkSaid = function (text) {
+        question.hidden = true;
+        say(text);
+      };
       Module.keepLinkFiles = keep;
     },
   };
