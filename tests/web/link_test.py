@@ -245,6 +245,23 @@ class Share(LinkTest):
         recipient.wait_for_screen(same_as(ended_on), actual_path("shared-run"))
         recipient.wait_for_run_over()
 
+    def test_a_file_the_run_wrote_is_written_again_not_carried(self):
+        sender = self.new_page()
+        sender.load()
+        sender.type("xCa{Enter}2{Enter}0111{Enter}.{Enter}w made.txt{Enter}q{Enter}Fmade.txt{Enter}4{Enter}")
+        sender.wait_at_menu()
+        ended_on = sender.screen()
+        sender.click("share")
+        sender.wait_until(lambda: sender.driver.find_element(By.ID, "share-link").get_attribute("value"),
+                          "no link: " + sender.text_of("share-said"))
+        link = sender.driver.find_element(By.ID, "share-link").get_attribute("value")
+        self.assertEqual(read_link(link)[1], [])
+        recipient = self.new_page()
+        recipient.open(link)
+        recipient.wait_for_screen(same_as(ended_on), actual_path("shared-create-run"))
+        recipient.wait_for_run_over()
+        self.assertEqual(recipient.kept_file("made.txt"), "2\n0111\n")
+
     def test_a_link_over_32_KB_is_refused_whole(self):
         page = self.new_page()
         page.load()
