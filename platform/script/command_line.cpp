@@ -6,11 +6,13 @@
 #include <cstring>
 
 #include "platform/process/command_line.h"
+#include "platform/script/link_command.h"
 
 namespace platform::script {
 namespace {
 
 constexpr char kHelp[] = R"(Usage: mervo-scripted SCRIPT OUTDIR
+       mervo-scripted --link SCRIPT [--site URL]
        mervo-scripted --help | --version
 Runs mervo headless with its keys taken from SCRIPT, and writes what it
 shows into OUTDIR, which is made, with its parents, when it is missing.
@@ -49,8 +51,15 @@ OUTDIR receives:
 Each is written whole or not at all: into a temporary file in OUTDIR,
 renamed once complete; the transcript when the program ends.
 
+--link prints the link that replays SCRIPT in the program's web page at
+URL (by default http://127.0.0.1:8000/, where make serve serves it): the
+page types the script's keys as the program waits for them. The link
+carries SCRIPT and the files that lie beside it whose names follow an F up
+to an Enter, as F)ile reads them; opened, they become the user's files. A
+link is at most 32768 characters long, and holds at most 4 MiB.
+
 Exit status:
-  0  the program ended: E)xit, or {close}
+  0  the program ended; --link printed the link: E)xit, or {close}
   2  a usage error; a SCRIPT that cannot be read, is larger than 256 MiB
      or has an error (the message gives its line); an OUTDIR, or a file in
      it, that cannot be made or written
@@ -60,9 +69,22 @@ Exit status:
 )";
 
 constexpr char kUsage[] = "Usage: mervo-scripted SCRIPT OUTDIR (--help tells more)";
+constexpr char kLinkUsage[] = "Usage: mervo-scripted --link SCRIPT [--site URL]";
 
 const char* script_argument = nullptr;
 const char* out_dir_argument = nullptr;
+
+// --link SCRIPT [--site URL]: prints the link and ends.
+void take_link_arguments(int argc, char** argv) {
+    const bool with_site = argc == 5 && std::strcmp(argv[3], "--site") == 0;
+    if ((argc != 3 && !with_site) || argv[2][0] == '\0' || (with_site && argv[4][0] == '\0')) {
+        std::fprintf(stderr, "%s\n", kLinkUsage);
+        std::exit(kStatusError);
+    }
+    const std::string site = with_site ? argv[4] : kDefaultSite;
+    if (site.find('#') != std::string::npos) fail("the site's address " + site + " holds a '#'\n" + kLinkUsage);
+    print_link(argv[2], site);
+}
 
 void take_arguments(int argc, char** argv) {
     const auto is_help = [](const char* s) { return std::strcmp(s, "--help") == 0 || std::strcmp(s, "-h") == 0; };
@@ -74,6 +96,7 @@ void take_arguments(int argc, char** argv) {
             fail(std::string("cannot write the ") + (help ? "help: " : "version: ") + std::strerror(errno));
         std::exit(0);
     }
+    if (argc >= 2 && std::strcmp(argv[1], "--link") == 0) take_link_arguments(argc, argv);
     const auto is_option = [&](const char* s) { return is_help(s) || is_version(s); };
     for (int i = 1; i < argc; ++i)
         if (argv[i][0] == '-' && !is_option(argv[i])) fail(std::string("unknown option ") + argv[i] + "\n" + kUsage);

@@ -18,13 +18,16 @@
 #include "platform/pictures/picture_name.h"
 #include "platform/presenter/presenter.h"
 #include "platform/process/command_line.h"
+#include "platform/script/notation.h"
 #include "platform/text/cell_drawing.h"
 #include "platform/text/cp437.h"
 #include "platform/text/shown_text.h"
 #include "platform/text_console/console_terminal.h"
+#include "platform/web/link_page.h"
 #include "platform/web/page.h"
 #include "platform/web/page_files.h"
 #include "platform/web/page_keys.h"
+#include "platform/web/page_link.h"
 
 namespace platform {
 namespace web {
@@ -52,6 +55,10 @@ constexpr const char* kRecordingFolder = "/tmp/";
 // Where the page puts the sample patterns it comes with: in patterns/ here.
 constexpr const char* kPageSamples = "/samples";
 
+// A link's run types a key this long after the screen shows that the
+// program waits for it, as a user types.
+constexpr std::chrono::milliseconds kLinkBeat{100};
+
 // The page has no shell: a command other than ed is one it cannot find.
 constexpr int kCommandNotFound = 127;
 
@@ -73,11 +80,15 @@ struct TextMode {
     Clock::time_point opened = page_now();  // the cursor's blink counts from here: lit at first
 };
 
-class WebBackend final : public Backend, private PresenterHost {
+class WebBackend final : public Backend, private PresenterHost, private LinkReplayHost {
 public:
     int open() override {
         if (!page_open()) return grNotDetected;
         presenter_.start(kAssumedRefreshRate, PaceKeeper::Waking::kAtRefreshes);
+        if (!link_taken_) {
+            link_taken_ = true;
+            link_ = take_page_link(*this);
+        }
         return grOk;
     }
 
@@ -91,6 +102,7 @@ public:
     void wait_for_key(KeyWait wait) override {
         show_text();
         page_set_key_wait(name_of(wait));
+        if (link_) link_->program_waits();
         presenter_.wait_for_key();
         page_set_key_wait("");
     }
@@ -112,7 +124,14 @@ public:
         return line_editor::Editor(terminal, files).run();
     }
 
-    std::time_t calendar_time() override { return std::time(nullptr); }
+    // The link's clock while its run goes on, so that its random soups are
+    // the ones it was made with; Share notes the one the program read.
+    std::time_t calendar_time() override {
+        const std::optional<std::time_t> link_clock = link_ ? link_->clock() : std::nullopt;
+        const std::time_t now = link_clock ? *link_clock : std::time(nullptr);
+        page_clock_read(static_cast<double>(now));
+        return now;
+    }
 
     // The samples come with the page, read-only, apart from the kept folder.
     std::filesystem::path bundled_data() override { return kPageSamples; }
@@ -173,8 +192,53 @@ private:
     }
 
     std::string recording_folder() override { return kRecordingFolder; }
-    void recording_started() override { page_recording_started(); }
-    void recording_ended(const std::string& path) override { page_recording_ended(path.c_str()); }
+    void recording_started() override {
+        recording_ = true;
+        page_recording_started();
+    }
+    void recording_ended(const std::string& path) override {
+        recording_ = false;
+        page_recording_ended(path.c_str());
+    }
+
+    bool beat() override {
+        presenter_.present_now();
+        const Time until = page_now() + kLinkBeat;
+        while (!key_waiting() && page_now() < until) {
+            wait_for_input(until);
+            take_inputs();
+            presenter_.refresh_title();
+        }
+        return !key_waiting();
+    }
+
+    std::optional<bool> saves_wanted() override {
+        int wanted;
+        while ((wanted = page_link_saves_wanted()) < 0 && !key_waiting()) {
+            wait_for_input(std::nullopt);
+            take_inputs();
+            presenter_.refresh_title();
+        }
+        if (wanted < 0) return std::nullopt;
+        return wanted == 1;
+    }
+
+    void type(const script::Key& key) override { press(key); }
+    void take_picture() override { presenter_.work(WindowKey::kSaveScreen); }
+    void record(const std::string& name) override {
+        if (recording_) presenter_.work(WindowKey::kRecord);
+        if (!name.empty()) presenter_.work(WindowKey::kRecord);
+    }
+    void over(const char* why) override { page_link_said(why); }
+
+    // A key for the program, which Share notes as a script writes it.
+    void press(const script::Key& key) {
+        if (key.code == 0)
+            push_extended_key(key.scan_code);
+        else
+            push_key(key.code);
+        page_key_typed(script::notation_of(key).c_str());
+    }
 
     // What the screen says, told to the page when it changed: only where
     // the program waits, not at every generation of a run.
@@ -205,19 +269,18 @@ private:
     void key_down(const PageInput& input) {
         const PageKey key{input.text, input.ctrl != 0, input.alt != 0, input.altgraph != 0, input.shift != 0};
         if (presenter_.take_window_key(PageKeys::press_of(key), input.repeat != 0)) return;
-        for (const DosKey dos_key : keys_.key_down(key)) {
-            if (dos_key.extended) {
-                push_extended_key(dos_key.code);
-            } else {
-                push_key(dos_key.code);
-            }
-        }
+        if (link_) link_->user_typed();
+        for (const DosKey dos_key : keys_.key_down(key))
+            press(dos_key.extended ? script::Key{0, dos_key.code} : script::Key{dos_key.code, 0});
     }
 
     PageKeys keys_;
     PacedPresenter presenter_{*this};
     std::unique_ptr<TextMode> text_mode_;  // while text mode is up
     std::string text_told_;
+    bool recording_ = false;
+    bool link_taken_ = false;
+    std::unique_ptr<LinkReplay> link_;  // when the page was opened with a link
     uint32_t frame_[kScreenWidth * kScreenHeight];
 };
 

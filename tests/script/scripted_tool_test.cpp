@@ -150,6 +150,54 @@ INSTANTIATE_TEST_SUITE_P(
                          "keys out", kScriptUsedUp, "", "out/s.png", ""}),
     test_cases::CaseName());
 
+const std::string kLinkUsage = "Usage: mervo-scripted --link SCRIPT [--site URL]";
+const std::string kLoadsOwn = "xFown.txt{Enter}0{Enter}";
+const std::string kWriteOwn = "printf '2\\n0111\\n' > own.txt";
+
+// The links' contents are read back in link_test.cpp and in the page.
+INSTANTIATE_TEST_SUITE_P(
+    Link, ScriptedTool,
+    testing::Values(Case{"alone", "", "x", "--link", kError, kLinkUsage, "", ""},
+                    Case{"with_more", "", "x", "--link keys out", kError, kLinkUsage, "", "out"},
+                    Case{"a_site_missing", "", "x", "--link keys --site", kError, kLinkUsage, "", ""},
+                    Case{"a_site_with_a_fragment", "", "x", "--link keys --site 'http://h/#a'", kError,
+                         "the site's address http://h/#a holds a '#'\n" + kLinkUsage, "", ""},
+                    Case{"a_missing_script", "", "", "--link nope", kError,
+                         "the script nope cannot be read: No such file or directory", "", ""},
+                    Case{"a_folder_for_a_script", "mkdir d", "", "--link d", kError,
+                         "the script d cannot be read: Is a directory", "", ""},
+                    Case{"a_script_that_never_ends", "", "", "--link /dev/zero", kError,
+                         "the script /dev/zero is larger than a link may hold (4 MiB)", "", ""},
+                    Case{"a_script_with_an_error", "", "x{Nope}", "--link keys", kError,
+                         "the script keys has an error at line 1: unknown key or command {Nope}", "", ""},
+                    Case{"printed", kWriteOwn, kLoadsOwn, "--link keys", 0, "http://127.0.0.1:8000/#v1.", "", ""},
+                    Case{"for_a_site", kWriteOwn, kLoadsOwn, "--link keys --site https://example.org/mervo/", 0,
+                         "https://example.org/mervo/#v1.", "", ""},
+                    Case{"longer_than_32_KB", "head -c 40000 /dev/urandom > own.txt", kLoadsOwn, "--link keys",
+                         kError, "characters long; a link may be 32768 at the most", "", ""},
+                    Case{"a_file_over_4_MiB", "truncate -s 5M own.txt", kLoadsOwn, "--link keys", kError,
+                         "the file own.txt is larger than a link may hold (4 MiB)", "", ""}),
+    test_cases::CaseName());
+
+TEST(ScriptedToolLink, CarriesTheFilesBesideTheScript) {
+    const fs::path dir = new_folder("link-files");
+    fs::create_directories(dir / "run");
+    std::ofstream(dir / "run" / "keys") << "xFown.txt{Enter}0{Enter}Fpatterns/glider.txt{Enter}0{Enter}Fnope{Enter}";
+    std::ofstream(dir / "run" / "own.txt") << "2\n0111\n";
+    const auto link_of = [&](const std::string& keys_path) {
+        const std::string command = "cd '" + dir.string() + "' && '" MERVO_SCRIPTED "' --link " + keys_path + " > said";
+        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+        return read_file(dir / "said");
+    };
+    // own.txt is beside the script wherever it is run from; the sample and
+    // the missing file are not carried.
+    const std::string link = link_of("run/keys");
+    EXPECT_EQ(link_of((dir / "run" / "keys").string()), link);
+    fs::remove(dir / "run" / "own.txt");
+    EXPECT_GT(link.size(), link_of("run/keys").size());
+    fs::remove_all(dir);
+}
+
 TEST(ScriptedToolHelp, NamesTheStatusesAndTheFiles) {
     const fs::path dir = new_folder("help");
     const std::string command = "'" MERVO_SCRIPTED "' --help > '" + (dir / "help").string() + "'";
@@ -157,7 +205,8 @@ TEST(ScriptedToolHelp, NamesTheStatusesAndTheFiles) {
     const std::string help = read_file(dir / "help");
     for (const char* line : {"\n  0  the program ended", "\n  2  a usage error", "\n  3  the script ran out", "\n  128+N  ended by signal N",
                              "\n  last.png ", "\n  transcript.txt ", "\n  title.txt ", "{shot NAME}", "{clock N}", "{close}",
-                             "ed's ! runs shell\ncommands", "its w writes any file"})
+                             "ed's ! runs shell\ncommands", "its w writes any file",
+                             "mervo-scripted --link SCRIPT [--site URL]", "--link prints the link"})
         EXPECT_NE(help.find(line), std::string::npos) << line << " in\n" << help;
     // Help, or the version, that cannot be written is an error too.
     for (const std::string answer : {"help", "version"}) {

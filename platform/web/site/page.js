@@ -157,10 +157,13 @@
   document.getElementById('restart').addEventListener('click', function () { location.reload(); });
 
   var Module = window.Module = {
-    // The kept folder is read back before the program starts.
-    preRun: [KeptFiles.mount],
+    // The kept folder is read back, and a link read, before the program
+    // starts.
+    preRun: [KeptFiles.mount, PageLink.open],
     onRuntimeInitialized: function () {
       PageFiles.ready();
+      PageLink.ready();
+      PageShare.ready();
       PageApp.loaded();
     },
     // The program wrote a file (C)reate's editor did).
@@ -173,6 +176,8 @@
       KeptFiles.say('Recording: Stop or Ctrl+Shift+F5 ends it.');
     },
     recordingEnded: recordingEnded,
+    keyTyped: PageShare.keyTyped,
+    clockRead: PageShare.clockRead,
     onOpen: function () {
       waitingInputs.forEach(function (input) { Module.pushInput(input); });
       waitingInputs = [];
