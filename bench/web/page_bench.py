@@ -9,6 +9,7 @@ page downloads.
 page_bench.py SITE MERVO_SCRIPTED PATTERN_DIR MERVO
 """
 import os
+import statistics
 import subprocess
 import sys
 import tempfile
@@ -35,6 +36,7 @@ UNLIMITED_TRIES = 3
 RANDOM_RUN_PASSES = 3000
 RUN_UNDER_WAY = 1  # seconds from its Enter to the span measured
 RUN_SPAN = 5       # seconds of the run measured
+CPU_SAMPLES = 5    # of the page and of the bare page, in turns
 WHITE = 0xFFFFFF   # the status line's text
 STATUS_LINE = (8, 48, 620, 16)  # left, top, width, height: where it shows in the message box
 
@@ -160,14 +162,28 @@ def percent(share, reason=""):
 
 
 def print_run_cpu(page, mervo):
-    page_cpu, page_reason = page_run_cpu(page)
-    bare_cpu = bare_page_cpu(page)
+    """The page's CPU and the bare page's, CPU_SAMPLES of each taken in
+    turns: the bare page's own figure moves from one span to the next on a
+    shared machine, so the ratio is the median of the pairs'."""
+    pages, bares, ratios, reasons = [], [], [], []
+    for _ in range(CPU_SAMPLES):
+        page_cpu, reason = page_run_cpu(page)
+        bare_cpu = bare_page_cpu(page)
+        bares.append(bare_cpu)
+        if page_cpu is None:
+            reasons.append(reason)
+            continue
+        pages.append(page_cpu)
+        ratios.append(page_cpu / bare_cpu)
     window_cpu, window_reason = window_run_cpu(mervo)
-    print("CPU over %d s of a %d-pass random run at the default pace, of one processor:" % (RUN_SPAN, RANDOM_RUN_PASSES))
-    print("  page, every process of the browser    %s" % percent(page_cpu, page_reason))
-    line = "  bare canvas page, the same browser    %s" % percent(bare_cpu)
-    if page_cpu is not None:
-        line += "   page / bare page %.2f (aim at most 1.5)" % (page_cpu / bare_cpu)
+    print("CPU over %d s of a %d-pass random run at the default pace, of one processor, median of %d:"
+          % (RUN_SPAN, RANDOM_RUN_PASSES, CPU_SAMPLES))
+    print("  page, every process of the browser    %s" % (percent(statistics.median(pages)) if pages
+                                                          else percent(None, "; ".join(reasons))))
+    line = "  bare canvas page, the same browser    %s" % percent(statistics.median(bares))
+    if ratios:
+        line += "   page / bare page %.2f (aim at most 1.5; %.2f to %.2f over %d)" % (
+            statistics.median(ratios), min(ratios), max(ratios), len(ratios))
     print(line)
     print("  window, mervo on Xvfb                 %s" % percent(window_cpu, window_reason))
 
