@@ -192,12 +192,15 @@ def main():
     site_dir, scripted, patterns, mervo = (os.path.abspath(a) for a in sys.argv[1:5])
     site = Site(site_dir)
     page = Page(site)
-    page.driver.set_script_timeout(900)
+    asyncify_page = Page(site, without_jspi=True)
+    for p in (page, asyncify_page):
+        p.driver.set_script_timeout(900)
     try:
         page.load()
         first = page.driver.execute_script(
             "var m = performance.getEntriesByName('mervo-first-frame'); return m.length ? m[0].startTime : -1")
-        print("page: load to first frame            %7.0f ms" % first)
+        build = page.driver.execute_script("return document.body.dataset.build")
+        print("page: load to first frame            %7.0f ms (the %s build)" % (first, build))
         print("page: intro, to the main screen      %7.2f s" % to_menu(page))
         tabs = with_arguments(descendants(page.driver.service.process.pid), "--type=renderer")
         tab = CpuSpan(lambda: tabs)
@@ -216,20 +219,26 @@ def main():
         # more, which a short stall of the browser barely moves. Each side
         # is the best of UNLIMITED_TRIES runs, the two taken in turns: on a
         # shared machine one run may take twice as long as the next.
+        # Beside it the build with Asyncify, which a browser without JS
+        # Promise Integration loads, in the same turns.
         passes = 20000
         startup = min(headless_run_seconds(scripted, patterns, 0) for _ in range(UNLIMITED_TRIES))
-        page_rate = native_rate = 0
+        page_rate = asyncify_rate = native_rate = 0
         for _ in range(UNLIMITED_TRIES):
             page_rate = max(page_rate, (passes + 1) / page_run(page, passes, UNLIMITED_STEPS))
+            asyncify_rate = max(asyncify_rate, (passes + 1) / page_run(asyncify_page, passes, UNLIMITED_STEPS))
             native_rate = max(native_rate, passes / (headless_run_seconds(scripted, patterns, passes) - startup))
         print("page: generations a second, unlimited %7.0f; native headless %.0f; ratio %.2f (best of %d each)"
               % (page_rate, native_rate, page_rate / native_rate, UNLIMITED_TRIES))
+        print("page: the same with Asyncify         %7.0f; ratio %.2f (the build for browsers without JSPI)"
+              % (asyncify_rate, asyncify_rate / native_rate))
 
         names = sorted(os.listdir(site_dir))
         size = sum(os.path.getsize(os.path.join(site_dir, n)) for n in names if not n.startswith("."))
         print("page: download size                  %7.0f KB (%s)" % (size / 1024, ", ".join(names)))
     finally:
         page.close()
+        asyncify_page.close()
         site.stop()
 
 
