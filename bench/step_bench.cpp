@@ -1,5 +1,6 @@
-// One generation: the step and its commit, on a 30 % soup under the default
-// rule, which stays busy on this field for a long time.
+// One generation: the step and its commit, and the step alone, on a 30 %
+// soup under the default rule, which stays busy on this field for a long
+// time.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -21,5 +22,18 @@ void Generation(benchmark::State& state) {
     }
 }
 BENCHMARK(Generation)->Unit(benchmark::kMicrosecond);
+
+// The step alone, as bench/wasm times it in the page's build.
+void Step(benchmark::State& state) {
+    auto world = std::make_unique<LiFe>();
+    random_source().seed(1);
+    world->get_life();
+    world->IMPREGNATE();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(world->TEST_TUBE());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(Step)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -44,8 +44,11 @@ void LiFe::HEADING() {
 void LiFe::DISPLAY() {
     // Every cell is drawn, dead ones too, so the new generation replaces the
     // old one pixel for pixel with no clearing first.
-    for (int i = 0; i < kGridSize; ++i)
-        for (int j = 0; j < kGridSize; ++j) putpixel(cell_x(j), cell_y(i), critters[i][j] == 1 ? kYellow : kRed);
+    for (int i = 0; i < kGridSize; ++i) {
+        const int16_t* row = critters[i];
+        putpixel_row(cell_x(0), cell_y(i), cell_x(1) - cell_x(0), kGridSize,
+                     [row](int j) { return row[j] == 1 ? kYellow : kRed; });
+    }
     changebox();
     gotoxy(2, 4);
     cprintf(text::kStatusLine, gen, static_cast<int16_t>(PASSES - gen));

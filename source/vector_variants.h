@@ -7,3 +7,10 @@
 #else
 #define MERVO_VECTOR_VARIANTS
 #endif
+
+// WebAssembly's vectors have no shift by a different count in each lane,
+// which the step's rule lookup vectorises to elsewhere, but they look bytes
+// up in a 16-byte table (i8x16.swizzle): there the step does that instead.
+#if defined(__wasm_simd128__)
+#define MERVO_BYTE_TABLE_LOOKUP
+#endif

@@ -2,52 +2,15 @@
 // generation step with its commit.
 #include <cstring>
 
+#include "source/generation_step.h"
 #include "source/mervo.h"
 #include "source/patterns/rule_notation.h"
 #include "source/vector_variants.h"
 
 namespace {
 
-constexpr int kFirst = kInteriorFirst, kLast = kInteriorLast;
-
-// The rule as a table from (state, block sum) to the next state, built
-// afresh from the eighteen conditions at each step: bit s of `when_dead`
-// tells whether a dead cell with block sum s comes alive, and bit s of
-// `when_live ^ when_dead` where a live cell's fate differs from that.
-struct NextStateTable {
-    uint32_t when_dead = 0;
-    uint32_t differs = 0;
-};
-
-NextStateTable table_of(const Conditions& conditions) {
-    uint32_t when_live = 0, when_dead = 0;
-    for (int sum = 0; sum <= 9; ++sum)
-        for (int i = 0; i < 9; ++i) {
-            if (conditions.live[i] == sum) when_live |= 1u << sum;
-            if (conditions.dead[i] == sum) when_dead |= 1u << sum;
-        }
-    return {when_dead, when_live ^ when_dead};
-}
-
-// The next generation of the interior: nine additions per cell from the
-// committed block around it, then the table, with no branch per cell.
-// Returns non-zero if any cell lives.
-MERVO_VECTOR_VARIANTS int16_t step_interior(const int16_t (*__restrict from)[kGridSize],
-                                            int16_t (*__restrict to)[kGridSize], NextStateTable table) {
-    int16_t any = 0;
-    for (int r = kFirst; r <= kLast; ++r) {
-        const int16_t *up = from[r - 1], *mid = from[r], *down = from[r + 1];
-        for (int x = kFirst; x <= kLast; ++x) {
-            const int16_t sum = static_cast<int16_t>(up[x - 1] + up[x] + up[x + 1] + mid[x - 1] + mid[x] +
-                                                     mid[x + 1] + down[x - 1] + down[x] + down[x + 1]);
-            const uint32_t rule = table.when_dead ^ (-static_cast<uint32_t>(mid[x]) & table.differs);
-            const int16_t next = static_cast<int16_t>((rule >> sum) & 1u);
-            to[r][x] = next;
-            any = static_cast<int16_t>(any | next);
-        }
-    }
-    return any;
-}
+using generation_step::kFirst;
+using generation_step::kLast;
 
 // Copies the interior; returns non-zero if any cell differed.
 MERVO_VECTOR_VARIANTS int16_t commit_interior(const int16_t (*__restrict from)[kGridSize],
@@ -84,7 +47,11 @@ int LiFe::get_passes() { return PASSES; }
 // compiler keeps in registers; the world's row and col cursors mean nothing
 // between operations, so nothing is lost.
 int LiFe::TEST_TUBE() {
-    return step_interior(incubator, critters, table_of(conditions())) != 0;
+#ifdef MERVO_BYTE_TABLE_LOOKUP
+    return generation_step::step_by_byte_tables(incubator, critters, generation_step::table_of(conditions())) != 0;
+#else
+    return generation_step::step_by_shift(incubator, critters, generation_step::table_of(conditions())) != 0;
+#endif
 }
 
 int LiFe::IMPREGNATE() {

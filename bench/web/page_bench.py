@@ -9,6 +9,7 @@ page downloads.
 page_bench.py SITE MERVO_SCRIPTED PATTERN_DIR MERVO
 """
 import os
+import statistics
 import subprocess
 import sys
 import tempfile
@@ -35,6 +36,7 @@ UNLIMITED_TRIES = 3
 RANDOM_RUN_PASSES = 3000
 RUN_UNDER_WAY = 1  # seconds from its Enter to the span measured
 RUN_SPAN = 5       # seconds of the run measured
+CPU_SAMPLES = 5    # of the page and of the bare page, in turns
 WHITE = 0xFFFFFF   # the status line's text
 STATUS_LINE = (8, 48, 620, 16)  # left, top, width, height: where it shows in the message box
 
@@ -160,14 +162,28 @@ def percent(share, reason=""):
 
 
 def print_run_cpu(page, mervo):
-    page_cpu, page_reason = page_run_cpu(page)
-    bare_cpu = bare_page_cpu(page)
+    """The page's CPU and the bare page's, CPU_SAMPLES of each taken in
+    turns: the bare page's own figure moves from one span to the next on a
+    shared machine, so the ratio is the median of the pairs'."""
+    pages, bares, ratios, reasons = [], [], [], []
+    for _ in range(CPU_SAMPLES):
+        page_cpu, reason = page_run_cpu(page)
+        bare_cpu = bare_page_cpu(page)
+        bares.append(bare_cpu)
+        if page_cpu is None:
+            reasons.append(reason)
+            continue
+        pages.append(page_cpu)
+        ratios.append(page_cpu / bare_cpu)
     window_cpu, window_reason = window_run_cpu(mervo)
-    print("CPU over %d s of a %d-pass random run at the default pace, of one processor:" % (RUN_SPAN, RANDOM_RUN_PASSES))
-    print("  page, every process of the browser    %s" % percent(page_cpu, page_reason))
-    line = "  bare canvas page, the same browser    %s" % percent(bare_cpu)
-    if page_cpu is not None:
-        line += "   page / bare page %.2f (aim at most 1.5)" % (page_cpu / bare_cpu)
+    print("CPU over %d s of a %d-pass random run at the default pace, of one processor, median of %d:"
+          % (RUN_SPAN, RANDOM_RUN_PASSES, CPU_SAMPLES))
+    print("  page, every process of the browser    %s" % (percent(statistics.median(pages)) if pages
+                                                          else percent(None, "; ".join(reasons))))
+    line = "  bare canvas page, the same browser    %s" % percent(statistics.median(bares))
+    if ratios:
+        line += "   page / bare page %.2f (aim at most 1.5; %.2f to %.2f over %d)" % (
+            statistics.median(ratios), min(ratios), max(ratios), len(ratios))
     print(line)
     print("  window, mervo on Xvfb                 %s" % percent(window_cpu, window_reason))
 
@@ -176,12 +192,15 @@ def main():
     site_dir, scripted, patterns, mervo = (os.path.abspath(a) for a in sys.argv[1:5])
     site = Site(site_dir)
     page = Page(site)
-    page.driver.set_script_timeout(900)
+    asyncify_page = Page(site, without_jspi=True)
+    for p in (page, asyncify_page):
+        p.driver.set_script_timeout(900)
     try:
         page.load()
         first = page.driver.execute_script(
             "var m = performance.getEntriesByName('mervo-first-frame'); return m.length ? m[0].startTime : -1")
-        print("page: load to first frame            %7.0f ms" % first)
+        build = page.driver.execute_script("return document.body.dataset.build")
+        print("page: load to first frame            %7.0f ms (the %s build)" % (first, build))
         print("page: intro, to the main screen      %7.2f s" % to_menu(page))
         tabs = with_arguments(descendants(page.driver.service.process.pid), "--type=renderer")
         tab = CpuSpan(lambda: tabs)
@@ -200,14 +219,19 @@ def main():
         # more, which a short stall of the browser barely moves. Each side
         # is the best of UNLIMITED_TRIES runs, the two taken in turns: on a
         # shared machine one run may take twice as long as the next.
+        # Beside it the build with Asyncify, which a browser without JS
+        # Promise Integration loads, in the same turns.
         passes = 20000
         startup = min(headless_run_seconds(scripted, patterns, 0) for _ in range(UNLIMITED_TRIES))
-        page_rate = native_rate = 0
+        page_rate = asyncify_rate = native_rate = 0
         for _ in range(UNLIMITED_TRIES):
             page_rate = max(page_rate, (passes + 1) / page_run(page, passes, UNLIMITED_STEPS))
+            asyncify_rate = max(asyncify_rate, (passes + 1) / page_run(asyncify_page, passes, UNLIMITED_STEPS))
             native_rate = max(native_rate, passes / (headless_run_seconds(scripted, patterns, passes) - startup))
         print("page: generations a second, unlimited %7.0f; native headless %.0f; ratio %.2f (best of %d each)"
               % (page_rate, native_rate, page_rate / native_rate, UNLIMITED_TRIES))
+        print("page: the same with Asyncify         %7.0f; ratio %.2f (the build for browsers without JSPI)"
+              % (asyncify_rate, asyncify_rate / native_rate))
 
         names = sorted(os.path.relpath(os.path.join(folder, n), site_dir)
                        for folder, _, files in os.walk(site_dir) for n in files if not n.startswith("."))
@@ -215,6 +239,7 @@ def main():
         print("page: download size                  %7.0f KB (%s)" % (size / 1024, ", ".join(names)))
     finally:
         page.close()
+        asyncify_page.close()
         site.stop()
 
 

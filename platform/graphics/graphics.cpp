@@ -42,12 +42,16 @@ bool on_screen(long x, long y) {
     return x >= 0 && x < kScreenWidth && y >= 0 && y < kScreenHeight;
 }
 
-// A pixel of a line, a circle or graphics text.
+// A pixel of a line, a circle or graphics text, written where it is on the
+// screen; returns what it costs, nothing when clipped.
+int64_t write_pixel(long x, long y, uint8_t color) {
+    if (!on_screen(x, y)) return 0;
+    screen.pixel[y][x] = color;
+    return platform::kLinePixelCost;
+}
+
 void draw_pixel(long x, long y, uint8_t color) {
-    if (on_screen(x, y)) {
-        screen.pixel[y][x] = color;
-        platform::charge(platform::kLinePixelCost);
-    }
+    if (const int64_t cost = write_pixel(x, y, color)) platform::charge(cost);
 }
 
 }  // namespace
@@ -120,9 +124,9 @@ void line(int x1, int y1, int x2, int y2) {
     const long dx = std::labs(long{x2} - x1), dy = -std::labs(long{y2} - y1);
     const long sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
     long err = dx + dy;
-    for (;;) {
-        draw_pixel(x, y, color);
-        if (x == x2 && y == y2) break;
+    // One pixel for each step along the longer axis, and the first.
+    platform::draw_run(std::max(dx, -dy) + 1, platform::kLinePixelCost, [&](int64_t) {
+        const int64_t cost = write_pixel(x, y, color);
         const long e2 = 2 * err;
         if (e2 >= dy) {
             err += dy;
@@ -132,7 +136,8 @@ void line(int x1, int y1, int x2, int y2) {
             err += dx;
             y += sy;
         }
-    }
+        return cost;
+    });
 }
 
 void rectangle(int left, int top, int right, int bottom) {

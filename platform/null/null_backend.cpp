@@ -1,6 +1,7 @@
 #include "platform/null/null_backend.h"
 
 #include <deque>
+#include <utility>
 
 #include "platform/backend.h"
 
@@ -11,13 +12,19 @@ std::deque<std::vector<uint8_t>> pending;
 std::vector<std::string> commands;
 std::vector<platform::KeyWait> waits_seen;
 int command_status = 0;
+constexpr int64_t kEndlessCredit = int64_t{1} << 60;
+int64_t credit_each_settle = kEndlessCredit;
+std::function<void(int64_t)> settle_seen;
 platform::IndexedPicture last_wait;
 
 class NullBackend final : public platform::Backend {
 public:
     int open() override { return 0; }
     void close() override {}
-    int64_t settle(int64_t) override { return int64_t{1} << 60; }
+    int64_t settle(int64_t drawn) override {
+        if (settle_seen) settle_seen(drawn);
+        return credit_each_settle;
+    }
     void wait_for_key(platform::KeyWait wait) override {
         last_wait = platform::picture_of(platform::screen);
         waits_seen.push_back(wait);
@@ -48,6 +55,8 @@ void reset() {
     commands.clear();
     waits_seen.clear();
     command_status = 0;
+    credit_each_settle = kEndlessCredit;
+    settle_seen = nullptr;
     platform::clear_keys();
 }
 
@@ -58,6 +67,11 @@ const std::vector<platform::KeyWait>& waits() { return waits_seen; }
 const std::vector<std::string>& commands_run() { return commands; }
 
 void set_command_status(int status) { command_status = status; }
+
+void pace_with(int64_t credit, std::function<void(int64_t)> seen) {
+    credit_each_settle = credit;
+    settle_seen = std::move(seen);
+}
 
 }  // namespace platform::null
 

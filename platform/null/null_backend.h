@@ -2,6 +2,8 @@
 // The backend with no display that tests and benchmarks link: no pace, and
 // keys that the caller feeds in advance. Asking for a key when none is left throws, so a
 // test that waits for input it was not given fails instead of hanging.
+#include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -29,5 +31,8 @@ const std::vector<platform::KeyWait>& waits();
 const std::vector<std::string>& commands_run();
 // What each command run from now on returns as its status (0 after reset()).
 void set_command_status(int status);
+// From now on each settle() hands `seen` what was drawn since the last,
+// then gives `credit`; reset() goes back to a credit that never runs out.
+void pace_with(int64_t credit, std::function<void(int64_t drawn)> seen);
 
 }  // namespace platform::null

@@ -1,7 +1,8 @@
 #pragma once
 // What the page does for the backend, in JavaScript (page_library.js). The
 // page_wait_ functions and page_yield sleep: the program's stack is put aside
-// (Asyncify) and the browser runs until they return.
+// (Asyncify) or suspended (JS Promise Integration), and the browser runs
+// until they return.
 #include <cstdint>
 
 extern "C" {

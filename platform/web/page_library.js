@@ -1,5 +1,6 @@
 // The page's side of the web backend: the canvas, the queue of inputs that
-// the page's events fill, and the waits, which sleep through Asyncify.
+// the page's events fill, and the waits, which sleep through Asyncify or,
+// where the browser has it, JS Promise Integration.
 mergeInto(LibraryManager.library, {
   $Page: {
     inputs: [],
@@ -41,6 +42,19 @@ mergeInto(LibraryManager.library, {
     wakeAtRefresh: function(wake) {
       Page.wakeOnRefresh = wake;
       Page.askRefresh();
+    },
+
+    // Sleeps until `start` calls the wake it is given: through Asyncify,
+    // or, in the build for JS Promise Integration, on the promise that the
+    // suspending import returns.
+    sleep: function(start) {
+#if ASYNCIFY
+      Asyncify.handleSleep(function(wakeUp) {
+        start(function() { callUserCallback(wakeUp); });
+      });
+#else
+      return new Promise(function(resolve) { start(resolve); });
+#endif
     },
   },
 
@@ -134,9 +148,7 @@ mergeInto(LibraryManager.library, {
 
   page_wait_frame__deps: ['$Page', '$callUserCallback'],
   page_wait_frame: function() {
-    Asyncify.handleSleep(function(wakeUp) {
-      Page.wakeAtRefresh(function() { callUserCallback(wakeUp); });
-    });
+    return Page.sleep(Page.wakeAtRefresh);
   },
 
   // Lets the page paint and take in its events, then goes on at once: a
@@ -145,8 +157,7 @@ mergeInto(LibraryManager.library, {
   // frames, and the program waits for the next one.
   page_yield__deps: ['$Page', '$callUserCallback'],
   page_yield: function() {
-    Asyncify.handleSleep(function(wakeUp) {
-      var wake = function() { callUserCallback(wakeUp); };
+    return Page.sleep(function(wake) {
       if (document.hidden) {
         Page.wakeAtRefresh(wake);
       } else if (typeof scheduler === 'object' && scheduler.postTask) {
@@ -161,13 +172,13 @@ mergeInto(LibraryManager.library, {
 
   page_wait_input__deps: ['$Page', '$callUserCallback'],
   page_wait_input: function(timeout) {
-    Asyncify.handleSleep(function(wakeUp) {
+    return Page.sleep(function(wakeUp) {
       if (Page.inputs.length) return wakeUp();
       var timer = null;
       var wake = function() {
         if (timer !== null) clearTimeout(timer);
         Page.wakeOnInput = null;
-        callUserCallback(wakeUp);
+        wakeUp();
       };
       Page.wakeOnInput = wake;
       if (timeout >= 0) timer = setTimeout(wake, timeout);

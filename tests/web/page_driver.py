@@ -17,6 +17,10 @@ from selenium.webdriver.common.keys import Keys
 import pictures
 
 CHROMEDRIVER = "/usr/bin/chromedriver"
+# Set, the page sees a browser without JS Promise Integration and loads the
+# build with Asyncify, as in a browser that lacks it.
+WITHOUT_JSPI = bool(os.environ.get("MERVO_PAGE_WITHOUT_JSPI"))
+HIDE_JSPI = "delete WebAssembly.Suspending; delete WebAssembly.promising;"
 PATIENCE = 30  # seconds for the page to show what a test waits for
 
 # S)etup answered for Conway's classic Life, B3/S23: the nine live-cell
@@ -106,9 +110,10 @@ class Page:
     another test) on the site's page; the profile in the folder `profile_in`
     when given, and the browser's settings `prefs`."""
 
-    def __init__(self, site, phone=None, profile_in=None, prefs=None):
+    def __init__(self, site, phone=None, profile_in=None, prefs=None, without_jspi=WITHOUT_JSPI):
         """`phone`: the device metrics of a phone for Chromium to emulate
-        (width, height, pixelRatio, touch), else a desktop window."""
+        (width, height, pixelRatio, touch), else a desktop window.
+        `without_jspi`: the browser seems to have no JS Promise Integration."""
         self.site = site
         self.profile = tempfile.mkdtemp(prefix="mervo-chromium-", dir=profile_in)
         options = webdriver.ChromeOptions()
@@ -122,6 +127,8 @@ class Page:
         if prefs:
             options.add_experimental_option("prefs", prefs)
         self.driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
+        if without_jspi:
+            self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": HIDE_JSPI})
 
     def close(self):
         self.driver.quit()

@@ -21,7 +21,8 @@ from selenium.webdriver.support.select import Select
 
 import pictures
 from gif_reading import first_difference, read_gif
-from page_driver import CLASSIC_RULE_KEYS, Page, Site, headless_run, headless_screen, same_as, seeded_screens
+from page_driver import (CLASSIC_RULE_KEYS, WITHOUT_JSPI, Page, Site, headless_run, headless_screen, same_as,
+                         seeded_screens)
 
 SITE = SCRIPTED = REFERENCES = PATTERNS = OUTPUT = None
 site = None
@@ -63,6 +64,16 @@ class StartUp(PageTest):
         _, title = headless_run(SCRIPTED, "x")
         self.assertTrue(title.startswith("Life Simulation Program"))
         self.assertEqual(self.page.driver.title, title)
+
+    def test_the_page_loads_the_build_the_browser_can_suspend_in(self):
+        # Chromium has JS Promise Integration: the build without Asyncify,
+        # unless the browser seems to lack it. One build, never both.
+        self.page.load()
+        fetched = self.page.driver.execute_script(
+            "return performance.getEntriesByType('resource').map(function (e) { return e.name.split('/').pop(); })")
+        builds = {"mervo.wasm": "asyncify", "mervo-jspi.wasm": "jspi"}
+        self.assertEqual([builds[name] for name in fetched if name in builds],
+                         ["asyncify" if WITHOUT_JSPI else "jspi"])
 
     def test_the_canvas_is_scaled_in_whole_steps_with_crisp_pixels(self):
         self.page.load()

@@ -188,7 +188,7 @@
     // main() also comes back here each time it first sleeps, which ends
     // nothing: its stack waits, put aside, to be taken up again.
     quit: function (status, toThrow) {
-      if (Asyncify.currData) throw toThrow;
+      if (typeof Asyncify === 'object' && Asyncify.currData) throw toThrow;
       document.body.dataset.state = 'ended';
       document.body.dataset.exitStatus = String(status);
       showNotice('ended');
@@ -202,8 +202,14 @@
     },
   };
 
+  // Where the browser can suspend WebAssembly on a promise (JS Promise
+  // Integration), the build without Asyncify, smaller and faster; else the
+  // build with it.
+  var jspi = typeof WebAssembly.Suspending === 'function' && typeof WebAssembly.promising === 'function';
+  document.body.dataset.build = jspi ? 'jspi' : 'asyncify';
+  var program = jspi ? 'mervo-jspi.js' : 'mervo.js';
   var script = document.createElement('script');
-  script.src = 'mervo.js';
-  script.onerror = function () { showNotice('no-program', 'The program (mervo.js) could not be loaded.'); };
+  script.src = program;
+  script.onerror = function () { showNotice('no-program', 'The program (' + program + ') could not be loaded.'); };
   document.body.appendChild(script);
 })();
