@@ -1,5 +1,6 @@
 #include "platform/line_editor/buffer.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace platform::line_editor {
@@ -61,18 +62,57 @@ std::string Buffer::replace(int line, const std::vector<std::string>& texts) {
     return old;
 }
 
+void Buffer::move(int first, int last, int after) {
+    changing();
+    const auto begin = state_.lines.begin();
+    if (after < first) {
+        std::rotate(begin + after, begin + (first - 1), begin + last);
+        state_.current = after + (last - first + 1);
+    } else {
+        std::rotate(begin + (first - 1), begin + last, begin + after);
+        state_.current = after;
+    }
+}
+
 void Buffer::reset(const std::vector<std::string>& texts) {
     state_ = State{};
     for (const std::string& text : texts) state_.lines.push_back({text, next_identity_++});
     state_.bytes = size_of(texts);
     state_.current = last();
+    forget_changes();
+    binary_ = false;
+}
+
+void Buffer::forget_changes() {
+    state_.modified = false;
     before_command_.reset();
     undo_.reset();
+    undo_before_command_.reset();
+}
+
+bool Buffer::last_line_unterminated() const {
+    return last() > 0 && state_.unterminated == identity(last());
+}
+
+void Buffer::set_last_line_unterminated() {
+    if (last() > 0) state_.unterminated = identity(last());
 }
 
 void Buffer::start_change() {
     before_command_ = state_;
+    undo_before_command_ = std::move(undo_);
     undo_.reset();
+}
+
+void Buffer::refuse_change() {
+    if (before_command_) {
+        state_ = std::move(*before_command_);
+    } else if (undo_) {
+        state_ = std::move(*undo_);
+    }
+    before_command_.reset();
+    undo_ = std::move(undo_before_command_);
+    undo_before_command_.reset();
 }
 
 bool Buffer::undo() {

@@ -46,8 +46,25 @@ public:
     // and inserting them would, without moving the lines after it for each
     // one; returns the line's old text. They must have room.
     std::string replace(int line, const std::vector<std::string>& texts);
+    // Moves lines first … last to just after line `after` (outside them),
+    // keeping their identities: marks go with them. The current line becomes
+    // the last of them.
+    void move(int first, int last, int after);
     // Replaces everything, as a freshly read file does: the undo step is gone.
     void reset(const std::vector<std::string>& texts);
+    // What it holds now is as a file freshly read: unmodified, with nothing
+    // to undo.
+    void forget_changes();
+
+    // Whether the last line is written without a line end, as it came from
+    // a binary file. The mark stays with that line: once another line is
+    // last, or the line is changed, the buffer ends with a line end again.
+    bool last_line_unterminated() const;
+    void set_last_line_unterminated();
+    // Whether a file holding a NUL byte was read into it since it was last
+    // emptied by reset().
+    bool binary() const { return binary_; }
+    void set_binary() { binary_ = true; }
 
     // A command that may change the buffer starts: undo can then take back
     // this command only, from the state it starts in.
@@ -56,6 +73,9 @@ public:
     // it; a second undo takes back the first. False when there is nothing
     // to take back.
     bool undo();
+    // The command that started the change is refused: the buffer goes back
+    // to where it started, and undo to what it took back before.
+    void refuse_change();
 
     bool set_mark(char letter, int line);
     std::optional<int> marked(char letter) const;
@@ -70,6 +90,7 @@ private:
         int current = 0;
         bool modified = false;
         size_t bytes = 0;  // the text of its lines, each with a line end
+        unsigned long unterminated = 0;  // the identity of the line without a line end
     };
 
     // Called before anything changes: the state from before the command is
@@ -79,6 +100,9 @@ private:
     State state_;
     std::optional<State> before_command_;
     std::optional<State> undo_;
+    // What undo took back before the command that is changing the buffer.
+    std::optional<State> undo_before_command_;
+    bool binary_ = false;
     std::map<char, unsigned long> marks_;
     unsigned long next_identity_ = 1;
 };

@@ -41,6 +41,8 @@ int Editor::run() {
         }
         at_end_of_input_ = line.kind == NextLine::Kind::kEnd;
         const Error error = at_end_of_input_ ? quit(false) : execute(line.text);
+        // What does not fit is refused whole, a global command's list too.
+        if (error == Error::kBufferFull) buffer_.refuse_change();
         if (failed(error)) report(error);
     }
     return status_;

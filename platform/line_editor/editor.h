@@ -61,7 +61,15 @@ private:
     Error write_file(const Addresses& given, std::string_view rest, bool append);
     Error file_name_command(const Addresses& given, std::string_view rest);
     Error name_for(std::string_view rest, std::string& name, Error if_shell);
-    Error contents_of(const std::string& name, std::vector<std::string>& lines, size_t& bytes);
+    // A file read in: its lines, its size, and how it ends.
+    struct FileText {
+        std::vector<std::string> lines;
+        size_t bytes = 0;
+        bool unterminated = false;  // its last line has no line end
+        bool binary = false;        // it holds a NUL byte
+    };
+    Error contents_of(const std::string& name, FileText& text);
+    void insert_file(int after, const FileText& text);
 
     // Global commands: editor_global.cpp.
     Error global(const Addresses& given, std::string_view rest, bool matching, bool interactive);

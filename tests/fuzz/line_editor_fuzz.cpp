@@ -24,7 +24,6 @@ public:
     }
     std::optional<std::string> write(const std::string& name, std::string_view contents, bool append) override {
         if (name.find('/') != std::string::npos) return "No such file or directory";
-        fuzz_check(contents.empty() || contents.back() == '\n', "a file ends with a line end");
         std::string& file = files_[name];
         if (!append) file.clear();
         file += contents;

@@ -106,13 +106,32 @@ const Session kSessions[] = {
     {"WriteAppendsWithW", "e seed\n1W log\n2,3W log\nW\nwq\n"},
     {"NamesNeedABlank", "e seed\nwx\nex\nrx\nfx\nWx\nQ\n"},
 
+    // Files without a final line end, and binary files (holding a NUL).
+    {"TextWithoutFinalNewlineGetsOne", "e open\nw same\nr open\n1r open\nw\n$s/t/T/\nw\nQ\n"},
+    {"BinaryWrittenBackAsItCame", "e binary\nw same\n2w last\n1w first\nr open\nw\nr binary\nw\nQ\n"},
+    {"BinaryLastLineChangedOrNoLongerLast",
+     "e binary\n$s/b/B/\nw changed\nu\n$m0\nw moved\nu\n$t0\nw copied\n1,$j\nw joined\nu\n$d\nw cut\n"
+     "u\na\nmore\n.\nw added\nQ\n"},
+    {"TextReadIntoBinary", "e open\nr binary\nw\n0r binary\nw both\ne binary\n0r open\nw\nQ\n"},
+
+    // Quitting after writing.
+    {"WriteThenQuitWhatever", "a\nx\n.\nwQ\n1wQ part\np\n"},
+    {"WriteThenQuitRefusals", "a\nx\n.\nwQx\nwQp f\n1Wq f\nWQ f\nQ\n"},
+
+    // Marks follow their lines as they move, and come back with undo.
+    {"MarksMoveWithTheirLines",
+     "e seed\n1ka\n1m$\n'an\nu\n'an\n2kb\n2t0\n'bn\nu\n'bn\n3kc\n3,4m0\n'cn\n2,3j\n'cn\nu\n'cn\n"
+     "4kd\n4s/a/A/\n'dn\nu\n'dn\nQ\n"},
+
     // Help, prompt, comments.
     {"HelpExplainsTheLastRefusal", "h\np\nh\nH\nb\nq x\nH\nh\ne nowhere\nh\nQ\n"},
     {"PromptIsToggled", "P\na\nx\n.\np\nP\np\nQ\n"},
     {"CommentsAndStrayAddresses", "e seed\n# all of it\n2#x\n.n\n3;#\n.n\n1,2h\n1u\n1q\n1P\nQ\n"},
 };
 
-const Files kSeed{{"seed", "alpha\nbeta\n\ngamma a.b\nto o\n"}};
+const Files kSeed{{"seed", "alpha\nbeta\n\ngamma a.b\nto o\n"},
+                  {"open", "one\ntwo"},
+                  {"binary", std::string("a\0b\ncd", 6)}};
 
 class EdAgreement : public ::testing::TestWithParam<Session> {};
 

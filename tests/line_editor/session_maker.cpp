@@ -14,7 +14,7 @@ constexpr const char* kPatternPieces[] = {
 };
 constexpr const char* kReplacements[] = {"X", "&&", "\\1", "<\\2>", "", "%", "a\\&b", "\\\\", "new\\\nline", "-"};
 constexpr const char* kSubstituteFlags[] = {"", "", "g", "p", "gp", "2", "n", "l", "3g", "0", "gg", "I", "x"};
-constexpr const char* kFileNames[] = {"f1", "f2", "seed.txt", "sub/f", "no such"};
+constexpr const char* kFileNames[] = {"f1", "f2", "seed.txt", "sub/f", "no such", "open.txt", "nul.bin", "cut.bin"};
 constexpr const char* kWords[] = {"alpha", "beta", "a.b", "xx", "oooo", "banana", "  lead", "tail  ", "a$b",
                                   "\\back", "tab\tbed", "12 34", "*", ".", "..", "", "bob bab", "ëé"};
 constexpr const char* kSimpleCommands[] = {
@@ -26,7 +26,12 @@ constexpr const char* kSimpleCommands[] = {
 }  // namespace
 
 const Files& SessionMaker::starting_files() {
-    static const Files kFiles{{"seed.txt", "alpha\nbeta\n\ngamma a.b\n"}};
+    // Text, text without a final line end, and binary files (a NUL byte
+    // in them), one of them without a final line end.
+    static const Files kFiles{{"seed.txt", "alpha\nbeta\n\ngamma a.b\n"},
+                              {"open.txt", "one\nTwo thrEE"},
+                              {"nul.bin", std::string("a\0c\nzz\n", 6)},
+                              {"cut.bin", std::string("x\0y\nBob\n\0ab", 12)}};
     return kFiles;
 }
 
