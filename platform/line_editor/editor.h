@@ -114,6 +114,7 @@ private:
     bool substitute_all_ = false;
     int substitute_count_ = 1;
     int substitute_print_ = 0;
+    bool substitute_printing_ = false;
 
     // The command list being run by a global command, and its next line.
     const std::vector<std::string>* list_ = nullptr;

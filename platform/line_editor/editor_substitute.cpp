@@ -11,24 +11,21 @@ Error Editor::substitute(const Addresses& given, std::string_view rest) {
     if (const Error error = range(given, buffer_.current(), buffer_.current(), false, first, second); failed(error))
         return error;
     const bool repeat = rest.empty() || rest.front() == 'g' || rest.front() == 'p' || rest.front() == 'r' ||
-                        is_digit(rest.front());
+                        (is_digit(rest.front()) && rest.front() != '0');
     std::shared_ptr<const Regex> regex;
     int print_flags = 0;
     if (repeat) {
+        // Each suffix at most once, and a count only without 'g'.
         bool toggle_all = false, toggle_print = false, last_search = false;
         int count = 0;
         while (!rest.empty()) {
             const char c = rest.front();
-            if (c == 'g' && count == 0) {
-                toggle_all = !toggle_all;
+            bool& seen = c == 'g' ? toggle_all : c == 'p' ? toggle_print : last_search;
+            if ((c == 'g' && count == 0) || c == 'p' || c == 'r') {
+                if (seen) return Error::kInvalidCommandSuffix;
+                seen = true;
                 rest.remove_prefix(1);
-            } else if (c == 'p') {
-                toggle_print = !toggle_print;
-                rest.remove_prefix(1);
-            } else if (c == 'r') {
-                last_search = true;
-                rest.remove_prefix(1);
-            } else if (is_digit(c) && count == 0) {
+            } else if (is_digit(c) && count == 0 && !toggle_all) {
                 if (!read_count(rest, count)) return Error::kInvalidCommandSuffix;
             } else {
                 return Error::kInvalidCommandSuffix;
@@ -39,10 +36,17 @@ Error Editor::substitute(const Addresses& given, std::string_view rest) {
             if (!last_regex_) return Error::kNoPreviousPattern;
             substitution_regex_ = last_regex_;
         }
-        if (toggle_all) substitute_all_ = !substitute_all_;
+        // 'g' toggles replacing every match, and the count goes back to 1.
+        if (toggle_all) {
+            substitute_all_ = !substitute_all_;
+            substitute_count_ = 1;
+        }
         if (count > 0) substitute_count_ = count;
-        if (toggle_print) substitute_print_ ^= kPrint;
-        return substitute_lines(first, second, *substitution_regex_, substitute_print_);
+        // 'p' turns the printing on or off; on, it prints as the last
+        // substitution's suffixes did, or as 'p' when it had none.
+        if (toggle_print) substitute_printing_ = !substitute_printing_;
+        const int flags = !substitute_printing_ ? 0 : substitute_print_ != 0 ? substitute_print_ : int{kPrint};
+        return substitute_lines(first, second, *substitution_regex_, flags);
     }
     const char delimiter = rest.front();
     if (delimiter == ' ' || delimiter == '\n') return Error::kInvalidPatternDelimiter;
@@ -90,6 +94,7 @@ Error Editor::substitute(const Addresses& given, std::string_view rest) {
     substitute_all_ = all;
     substitute_count_ = count == 0 ? 1 : count;
     substitute_print_ = print_flags;
+    substitute_printing_ = print_flags != 0;
     return substitute_lines(first, second, *regex, print_flags);
 }
 
@@ -126,12 +131,19 @@ Error Editor::read_replacement(std::string& rest, char delimiter, std::string& w
     return Error::kNone;
 }
 
+// The matches are found as ed finds them: each search goes on where the
+// last match ended, as a string that no longer starts the line, up to the
+// end of the line. An empty match where such a search starts is found
+// again and again: it is the one that the count replaces, and with 'g'
+// the substitution would never end.
 Error Editor::substitute_lines(int first, int last, const Regex& regex, int print_flags) {
     start_change();
     bool any = false;
     std::vector<regmatch_t> groups;
+    std::string copy;
     for (int line = first; line <= last; ++line) {
-        const std::string text = buffer_.text(line);
+        const std::string& text = buffer_.text(line);
+        const std::string& searched = searchable(text, copy);
         // The line may grow only as far as the buffer has room.
         const auto fits = [&](size_t length) {
             return length <= text.size() || buffer_.has_room_for(length - text.size());
@@ -140,33 +152,22 @@ Error Editor::substitute_lines(int first, int last, const Regex& regex, int prin
         size_t from = 0;
         int found = 0;
         bool replaced = false;
-        long previous_end = -1;
-        while (from <= text.size() && regex.search(text, from, groups)) {
+        while (regex.search(searched, from, found == 0, groups)) {
             const size_t start = static_cast<size_t>(groups[0].rm_so), end = static_cast<size_t>(groups[0].rm_eo);
-            // Replacing every match, an empty one inside the line would
-            // never end; one just where the last match ended is no new match.
-            if (substitute_all_ && start == end && start < text.size()) return Error::kInfiniteSubstitution;
-            if (start == end && static_cast<long>(start) == previous_end) {
-                if (start < text.size()) out += text[start];
-                from = start + 1;
-                continue;
-            }
+            const bool stuck = found > 0 && start == end && start == from;
+            if (stuck && substitute_all_) return Error::kInfiniteSubstitution;
             ++found;
             out.append(text, from, start - from);
-            if (substitute_all_ || found == substitute_count_) {
+            const bool chosen = stuck || substitute_all_ || found == substitute_count_;
+            if (chosen) {
                 out += last_replacement_->for_match(text, groups, regex.subexpressions());
                 replaced = true;
                 if (!fits(out.size())) return Error::kBufferFull;
             } else {
                 out.append(text, start, end - start);
             }
-            previous_end = static_cast<long>(end);
             from = end;
-            if (start == end) {
-                if (start < text.size()) out += text[start];
-                from = start + 1;
-            }
-            if (!substitute_all_ && found >= substitute_count_) break;
+            if ((chosen && !substitute_all_) || from >= text.size()) break;
         }
         if (!replaced) continue;
         if (from < text.size()) out.append(text, from);

@@ -77,6 +77,17 @@ const Session kSessions[] = {
      "e seed\ns\ns/a\ns\n1s//x/\n1s/\\(/x/\n1s/[a/x/\ns/a/x/0\ns/a/x/gg\ns/a/x/2g\ns a x \n1,5s/q/z/\nh\ns/a/b/I\nQ\n"},
     {"EmptyMatchesEverywhere", "e seed\n1s/x*/-/g\nh\n1s/x*/-/\n1p\n2s/a*$/!/g\n2p\nQ\n"},
 
+    {"EmptyMatchesCountedAsEdCountsThem",
+     "a\nab cd\nbaaac\ngamma a.b\n\n.\n1,3s/\\</[&]/3\n,l\ng/./s/a*/(&)/2\n,l\n,s/\\>/]/g\n,l\n"
+     "g/^/s/^/^/g\n,l\n1s/\\<./X/2\n1s/\\B./Y/2\n,l\n2s/c*/!/g\n$s/x*/-/2\n.l\nQ\n"},
+    {"SubstituteRepeatedAndCounted",
+     "e seed\n1s/a/X/gn\nsl\n4sp\n4sp\n/b/\n4sr\n1s2\n4s/a/Y/2\n4sg\n4s\n1sgp\nspp\nsg2\ns2g\ns0\n"
+     "srr\n4s/[[:lower:]]/\\\n/3\n,n\nQ\n"},
+
+    // NUL bytes in lines are searched and substituted like any other.
+    {"NulBytesSearchedAndReplaced",
+     "e nuls\n/c/p\ng/c/s//X/\n,l\n1s/^/X/g\n1s/./Y/3\n$s/[^a]/_/g\n,l\n/\\(.\\)\\1/l\nw\nQ\n"},
+
     // Global commands.
     {"GlobalRunsItsListOnEachMatch", "e seed\ng/a/p\ng/a/s//A/\\\np\nv/A/n\ng/^/m0\n,n\ng/x/d\n.n\nQ\n"},
     {"GlobalAddsText", "e seed\ng/o/a\\\nafter \\\nit\n,n\nv/t/i\\\nbefore\\\n.\n,n\nQ\n"},
@@ -131,7 +142,8 @@ const Session kSessions[] = {
 
 const Files kSeed{{"seed", "alpha\nbeta\n\ngamma a.b\nto o\n"},
                   {"open", "one\ntwo"},
-                  {"binary", std::string("a\0b\ncd", 6)}};
+                  {"binary", std::string("a\0b\ncd", 6)},
+                  {"nuls", std::string("a\0c\nzz\n\0\0b\n", 11)}};
 
 class EdAgreement : public ::testing::TestWithParam<Session> {};
 
