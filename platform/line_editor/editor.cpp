@@ -205,7 +205,9 @@ Error Editor::scroll(const Addresses& given, std::string_view rest) {
     if (const Error error = one_line(given, buffer_.current() + 1, false, line); failed(error)) return error;
     if (!rest.empty() && is_digit(rest.front())) {
         int lines = 0;
-        if (!read_count(rest, lines)) return Error::kInvalidAddress;
+        bool too_large = false;
+        if (rest.front() == '0' || !read_count(rest, lines, &too_large))
+            return too_large ? Error::kNumberOutOfRange : Error::kInvalidCommandSuffix;
         window_lines_ = lines;
     }
     if (const Error error = read_suffix(rest, flags); failed(error)) return error;

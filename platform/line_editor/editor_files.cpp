@@ -6,12 +6,15 @@
 namespace platform::line_editor {
 // The name after the command: blanks, then the rest of the line; empty when
 // there is none. A name starting with '!' would be a shell command, and is
-// refused with `if_shell`.
+// refused with `if_shell`; one as long as a path may be, or longer, is
+// refused too.
 Error Editor::name_for(std::string_view rest, std::string& name, Error if_shell) {
+    constexpr size_t kLongestName = 4095;
     name.clear();
     if (rest.empty()) return Error::kNone;
     if (!is_blank(rest.front())) return Error::kUnexpectedCommandSuffix;
     skip_blanks(rest);
+    if (rest.size() > kLongestName) return Error::kFilenameTooLong;
     name = rest;
     return name.starts_with('!') ? if_shell : Error::kNone;
 }

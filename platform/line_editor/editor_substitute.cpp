@@ -83,7 +83,7 @@ Error Editor::substitute(const Addresses& given, std::string_view rest) {
         } else if ((c == 'I' || c == 'i') && !ignore_case) {
             ignore_case = true;
             flags.remove_prefix(1);
-        } else if (is_digit(c) && count == 0 && !all) {
+        } else if (is_digit(c) && c != '0' && count == 0 && !all) {
             if (!read_count(flags, count)) return Error::kInvalidCommandSuffix;
         } else {
             return Error::kInvalidCommandSuffix;

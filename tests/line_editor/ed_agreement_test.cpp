@@ -59,6 +59,14 @@ const Session kSessions[] = {
     {"CommandsMalformed",
      "a\n1\n.\nb\np x\np \nppp\nnnn\nd p\ndpp\nax\n1q\n,Q\nq x\nqq\nwfoo\nwp f\n"
      "1,2w f\n0w f\nQ x\n0d\n0c\n0n\n0,1p\nQ\n"},
+    {"CountsOutOfRange",
+     "e seed\n1z99999999999999\n1z2147483648\nz0\n1z01\n1z2147483647\n1s/a/X/2147483648\n1s/a/X/01\n"
+     "1s/a/X/2147483647\n1s3000000000\nQ\n"},
+    // The end-of-input key in mid-line hands a line over in pieces, each
+    // within the terminal's limit, so a name can be longer than a path.
+    {"NamesLongerThanAPath",
+     "f " + std::string(3000, 'n') + "\x04" + std::string(1095, 'n') + "\nf\nf " + std::string(3000, 'n') + "\x04" +
+         std::string(1096, 'n') + "\nf\nh\nw " + std::string(3000, 'w') + "\x04" + std::string(1200, 'w') + "\nQ\n"},
     {"EmptyBufferRefuses", "p\nd\nc\nn\n,p\n,\n$\n.\n\n1\n,w f\n1,$w f\nwq\nQ\n"},
 
     // Addresses by pattern and mark, ';' and '%'.
