@@ -81,6 +81,7 @@ void Buffer::reset(const std::vector<std::string>& texts) {
     state_.current = last();
     forget_changes();
     binary_ = false;
+    unterminated_ = 0;
 }
 
 void Buffer::forget_changes() {
@@ -91,11 +92,11 @@ void Buffer::forget_changes() {
 }
 
 bool Buffer::last_line_unterminated() const {
-    return last() > 0 && state_.unterminated == identity(last());
+    return last() > 0 && unterminated_ == identity(last());
 }
 
-void Buffer::set_last_line_unterminated() {
-    if (last() > 0) state_.unterminated = identity(last());
+void Buffer::set_last_line_unterminated(bool unterminated) {
+    unterminated_ = unterminated && last() > 0 ? identity(last()) : 0;
 }
 
 void Buffer::start_change() {

@@ -57,10 +57,11 @@ public:
     void forget_changes();
 
     // Whether the last line is written without a line end, as it came from
-    // a binary file. The mark stays with that line: once another line is
-    // last, or the line is changed, the buffer ends with a line end again.
+    // a binary file. The mark stays with that line, undo or not: once
+    // another line is last, or the line is changed, the buffer ends with a
+    // line end again. Setting it for no line gives it back its line end.
     bool last_line_unterminated() const;
-    void set_last_line_unterminated();
+    void set_last_line_unterminated(bool unterminated);
     // Whether a file holding a NUL byte was read into it since it was last
     // emptied by reset().
     bool binary() const { return binary_; }
@@ -90,7 +91,6 @@ private:
         int current = 0;
         bool modified = false;
         size_t bytes = 0;  // the text of its lines, each with a line end
-        unsigned long unterminated = 0;  // the identity of the line without a line end
     };
 
     // Called before anything changes: the state from before the command is
@@ -103,6 +103,7 @@ private:
     // What undo took back before the command that is changing the buffer.
     std::optional<State> undo_before_command_;
     bool binary_ = false;
+    unsigned long unterminated_ = 0;  // the identity of the line without a line end
     std::map<char, unsigned long> marks_;
     unsigned long next_identity_ = 1;
 };

@@ -51,7 +51,7 @@ int Editor::run() {
 Editor::NextLine Editor::next_line(bool for_text) {
     if (!list_) return typed_line(for_text);
     if (list_next_ >= list_->size()) return {NextLine::Kind::kEnd, ""};
-    return {NextLine::Kind::kLine, (*list_)[list_next_++]};
+    return {NextLine::Kind::kLine, next_list_line()};
 }
 
 // A terminal hands over what was typed before the end-of-input key in

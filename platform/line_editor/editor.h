@@ -75,9 +75,11 @@ private:
     Error global(const Addresses& given, std::string_view rest, bool matching, bool interactive);
     Error command_list(std::string_view first_line, std::vector<std::string>& list);
     Error run_list(const std::vector<std::string>& list);
+    std::string next_list_line();
 
     // Substitution: editor_substitute.cpp.
     Error substitute(const Addresses& given, std::string_view rest);
+    Error repeat_substitution(int first, int second, std::string_view rest);
     Error read_replacement(std::string& rest, char delimiter, std::string& written, bool& closed);
     Error substitute_lines(int first, int last, const Regex& regex, int print_flags);
 
@@ -119,6 +121,8 @@ private:
     // The command list being run by a global command, and its next line.
     const std::vector<std::string>* list_ = nullptr;
     size_t list_next_ = 0;
+    // The list's line taken last went on on the next.
+    bool list_line_continues_ = false;
     bool undone_in_global_ = false;
     // What '&' repeats in G and V: the last list typed in the same command.
     std::vector<std::string> last_interactive_list_;

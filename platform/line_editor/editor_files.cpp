@@ -43,20 +43,22 @@ Error Editor::contents_of(const std::string& name, FileText& text) {
 // A file's lines go after line `after`, and its size is shown. A last line
 // without a line end gets one, and ed says so, unless the buffer is binary
 // and the line becomes its last: then it is written back as it came (and
-// the line that was last before gets its line end, said as well).
+// the line that was last before gets its line end for good, said as well).
 void Editor::insert_file(int after, const FileText& text) {
     const bool at_end = after == buffer_.last();
     const bool was_binary = buffer_.binary();
     if (text.binary) buffer_.set_binary();
-    if (at_end && !text.lines.empty() && buffer_.last_line_unterminated())
+    if (at_end && !text.lines.empty() && buffer_.last_line_unterminated()) {
         terminal_.write_output("Newline inserted\n");
+        buffer_.set_last_line_unterminated(false);
+    }
     buffer_.set_current(after);
     buffer_.insert(after, text.lines);
     size_t bytes = text.bytes;
     // An empty file read at the end of a binary buffer leaves its last line
     // without a line end too.
     if (buffer_.binary() && at_end && (text.unterminated || text.lines.empty())) {
-        buffer_.set_last_line_unterminated();
+        buffer_.set_last_line_unterminated(true);
     } else if (text.unterminated) {
         terminal_.write_output("Newline appended\n");
         if (!was_binary) ++bytes;

@@ -6,7 +6,6 @@
 namespace platform::line_editor {
 namespace {
 
-
 // A line that ends in an odd number of backslashes goes on on the next.
 bool continues(const std::string& line) {
     size_t backslashes = 0;
@@ -16,12 +15,20 @@ bool continues(const std::string& line) {
 
 }  // namespace
 
+// The next line of the list being run, without the backslash that carries
+// it on to the one after.
+std::string Editor::next_list_line() {
+    std::string line = (*list_)[list_next_++];
+    list_line_continues_ = continues(line);
+    if (list_line_continues_) line.pop_back();
+    return line;
+}
+
 // The list's lines: the first is what follows the pattern, and every line
 // that ends in a backslash brings in the next typed one.
 Error Editor::command_list(std::string_view first_line, std::vector<std::string>& list) {
     list.assign(1, std::string(first_line));
     while (continues(list.back())) {
-        list.back().pop_back();
         NextLine more = typed_line(false);
         if (more.kind == NextLine::Kind::kInterrupt) return Error::kInterrupt;
         if (more.kind == NextLine::Kind::kEnd) return Error::kUnexpectedEndOfFile;
@@ -38,7 +45,7 @@ Error Editor::run_list(const std::vector<std::string>& list) {
     list_ = empty ? &kPrintLine : &list;
     list_next_ = 0;
     Error error = Error::kNone;
-    while (!failed(error) && !undone_in_global_ && list_next_ < list_->size()) error = execute((*list_)[list_next_++]);
+    while (!failed(error) && !undone_in_global_ && list_next_ < list_->size()) error = execute(next_list_line());
     list_ = nullptr;
     return error;
 }

@@ -12,42 +12,9 @@ Error Editor::substitute(const Addresses& given, std::string_view rest) {
         return error;
     const bool repeat = rest.empty() || rest.front() == 'g' || rest.front() == 'p' || rest.front() == 'r' ||
                         (is_digit(rest.front()) && rest.front() != '0');
+    if (repeat) return repeat_substitution(first, second, rest);
     std::shared_ptr<const Regex> regex;
     int print_flags = 0;
-    if (repeat) {
-        // Each suffix at most once, and a count only without 'g'.
-        bool toggle_all = false, toggle_print = false, last_search = false;
-        int count = 0;
-        while (!rest.empty()) {
-            const char c = rest.front();
-            bool& seen = c == 'g' ? toggle_all : c == 'p' ? toggle_print : last_search;
-            if ((c == 'g' && count == 0) || c == 'p' || c == 'r') {
-                if (seen) return Error::kInvalidCommandSuffix;
-                seen = true;
-                rest.remove_prefix(1);
-            } else if (is_digit(c) && count == 0 && !toggle_all) {
-                if (!read_count(rest, count)) return Error::kInvalidCommandSuffix;
-            } else {
-                return Error::kInvalidCommandSuffix;
-            }
-        }
-        if (!substitution_regex_ || !last_replacement_) return Error::kNoPreviousSubstitution;
-        if (last_search) {
-            if (!last_regex_) return Error::kNoPreviousPattern;
-            substitution_regex_ = last_regex_;
-        }
-        // 'g' toggles replacing every match, and the count goes back to 1.
-        if (toggle_all) {
-            substitute_all_ = !substitute_all_;
-            substitute_count_ = 1;
-        }
-        if (count > 0) substitute_count_ = count;
-        // 'p' turns the printing on or off; on, it prints as the last
-        // substitution's suffixes did, or as 'p' when it had none.
-        if (toggle_print) substitute_printing_ = !substitute_printing_;
-        const int flags = !substitute_printing_ ? 0 : substitute_print_ != 0 ? substitute_print_ : int{kPrint};
-        return substitute_lines(first, second, *substitution_regex_, flags);
-    }
     const char delimiter = rest.front();
     if (delimiter == ' ' || delimiter == '\n') return Error::kInvalidPatternDelimiter;
     rest.remove_prefix(1);
@@ -98,12 +65,58 @@ Error Editor::substitute(const Addresses& given, std::string_view rest) {
     return substitute_lines(first, second, *regex, print_flags);
 }
 
+// s with suffixes only: the last substitution again. 'g', 'p' and the
+// count take effect as they are read, as in ed, even when a suffix after
+// them is refused; each is allowed once, and a count only without 'g'.
+Error Editor::repeat_substitution(int first, int second, std::string_view rest) {
+    bool all_seen = false, print_seen = false, search_seen = false, count_seen = false;
+    while (!rest.empty()) {
+        const char c = rest.front();
+        if (c == 'g' && !all_seen && !count_seen) {
+            // Replacing every match turns on or off, and the count goes
+            // back to 1.
+            all_seen = true;
+            substitute_all_ = !substitute_all_;
+            substitute_count_ = 1;
+        } else if (c == 'p' && !print_seen) {
+            // Printing turns on or off; on, it prints as the last
+            // substitution's suffixes did, or as 'p' when it had none.
+            print_seen = true;
+            substitute_printing_ = !substitute_printing_;
+        } else if (c == 'r' && !search_seen) {
+            search_seen = true;
+        } else if (is_digit(c) && !count_seen && !all_seen) {
+            count_seen = true;
+            int count = 0;
+            if (!read_count(rest, count)) return Error::kInvalidCommandSuffix;
+            substitute_count_ = count;
+            continue;
+        } else {
+            return Error::kInvalidCommandSuffix;
+        }
+        rest.remove_prefix(1);
+    }
+    if (!substitution_regex_ || !last_replacement_) return Error::kNoPreviousSubstitution;
+    // 'r': the last search's pattern instead, once the suffixes are good.
+    if (search_seen) {
+        if (!last_regex_) return Error::kNoPreviousPattern;
+        substitution_regex_ = last_regex_;
+    }
+    const int flags = !substitute_printing_ ? 0 : substitute_print_ != 0 ? substitute_print_ : int{kPrint};
+    return substitute_lines(first, second, *substitution_regex_, flags);
+}
+
 // The replacement up to its closing delimiter; an escaped line end at the
-// end of the line brings in the next line.
+// end of the line brings in the next line (in a global command's list, the
+// backslash that carried the line on to the next one).
 Error Editor::read_replacement(std::string& rest, char delimiter, std::string& written, bool& closed) {
     size_t i = 0;
     closed = false;
-    while (i < rest.size()) {
+    for (;;) {
+        if (i == rest.size()) {
+            if (!in_global() || !list_line_continues_) break;
+            rest += '\\';
+        }
         const char c = rest[i];
         if (c == delimiter) {
             closed = true;

@@ -10,10 +10,10 @@ constexpr const char* kSeparators[] = {",", ";", ",", "%"};
 constexpr const char* kPatternPieces[] = {
     "a",       "b",     "o",      "x",       ".",          "*",       "^a",     "e$",   "[ab]",  "[^a-c]",
     "[[:digit:]]", "[[:alpha:]]*", "[[:space:]]", "\\(a\\)\\1", "\\(o\\)*", "x\\{1,2\\}", "o\\{2\\}", "\\.", "[]x]",
-    "\\(b\\)\\(.\\)", ".*", "l\\{1,\\}", "\\(", "\\{1", "[a", "\\/", "n",
+    "\\(b\\)\\(.\\)", ".*", "l\\{1,\\}", "\\(", "\\{1", "[a", "\\/", "n", "\\<", "\\>", "b*", "^", "[^a]",
 };
 constexpr const char* kReplacements[] = {"X", "&&", "\\1", "<\\2>", "", "%", "a\\&b", "\\\\", "new\\\nline", "-"};
-constexpr const char* kSubstituteFlags[] = {"", "", "g", "p", "gp", "2", "n", "l", "3g", "0", "gg", "I", "x"};
+constexpr const char* kSubstituteFlags[] = {"", "", "g", "p", "gp", "2", "n", "l", "3g", "0", "gg", "I", "x", "2p", "gn", "3", "gl"};
 constexpr const char* kFileNames[] = {"f1", "f2", "seed.txt", "sub/f", "no such", "open.txt", "nul.bin", "cut.bin"};
 constexpr const char* kWords[] = {"alpha", "beta", "a.b", "xx", "oooo", "banana", "  lead", "tail  ", "a$b",
                                   "\\back", "tab\tbed", "12 34", "*", ".", "..", "", "bob bab", "ëé"};
@@ -21,7 +21,9 @@ constexpr const char* kSimpleCommands[] = {
     "",   "",   "p", "n",  "l",  "pn", "d",   "dp", "j",  "jp", "=",  "z",   "z2",  "z5n", "y",  "x",
     "u",  "up", "h", "H",  "P",  "f",  "#c",  "q",  "Q",  "qp", "kz", "ka",  "kb",  "k",   "kA", "b",
     "pp", "ll", "s", "sg", "sp", "s2", "sr",  "w",  "W",  "wq", "e",  "E",   "r",   "ap", "dnp",
+    "wQ", "s3", "sgp", "spp", "s0", "s2g", "sgr", "'ap", "'bn", "'a,'bn", "kb", "ka",
 };
+constexpr const char* kFirstCommands[] = {"e seed.txt\n", "e seed.txt\n", "e open.txt\n", "e nul.bin\n", "e cut.bin\n"};
 
 }  // namespace
 
@@ -36,8 +38,15 @@ const Files& SessionMaker::starting_files() {
 }
 
 std::string SessionMaker::session() {
-    std::string input = chance(50) ? "e seed.txt\n" : "a\n" + text_lines();
+    std::string input = chance(50) ? any_of(kFirstCommands) : "a\n" + text_lines();
     for (int lines = pick(3, 14); lines > 0; --lines) input += command_line();
+    // Now and then the input ends in the middle of a command: a line
+    // handed over without its end, then the end-of-input key.
+    if (chance(10)) {
+        std::string cut = command_line();
+        cut.resize(static_cast<size_t>(pick(0, static_cast<int>(cut.size()) - 1)));
+        input += cut + "\x04";
+    }
     return input;
 }
 
