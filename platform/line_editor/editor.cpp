@@ -243,6 +243,12 @@ Error Editor::pattern(const std::string& text, bool ignore_case, std::shared_ptr
         regex = last_regex_;
         return Error::kNone;
     }
+    // A global command's list compiles the same pattern for every line:
+    // the last one is kept.
+    if (last_regex_ && last_regex_->is(text, ignore_case)) {
+        regex = last_regex_;
+        return Error::kNone;
+    }
     auto compiled = std::make_shared<const Regex>(text, ignore_case);
     if (!compiled->compiled()) {
         regex_error_ = compiled->error();

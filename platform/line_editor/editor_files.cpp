@@ -127,10 +127,8 @@ Error Editor::write_file(const Addresses& given, std::string_view rest, bool app
     if (file_name_.empty()) file_name_ = name;
     if (name.empty()) name = file_name_;
     std::string contents;
-    for (int line = first; line <= second; ++line) {
-        contents += buffer_.text(line);
-        if (line < buffer_.last() || !buffer_.last_line_unterminated()) contents += '\n';
-    }
+    for (const Buffer::LineId line : buffer_.lines(first, second)) contents += Buffer::text_of(line) + '\n';
+    if (second == buffer_.last() && buffer_.last_line_unterminated()) contents.pop_back();
     if (const std::optional<std::string> failure = files_.write(name, contents, append)) {
         terminal_.write_diagnostic(name + ": " + *failure + "\n");
         return Error::kCannotOpenOutput;

@@ -65,21 +65,20 @@ Error Editor::global(const Addresses& given, std::string_view rest, bool matchin
     } else if (!rest.empty()) {
         return Error::kInvalidCommandSuffix;
     }
-    std::vector<unsigned long> chosen;
-    for (int line = first; line <= second; ++line) {
-        if (regex->matches(buffer_.text(line)) == matching) chosen.push_back(buffer_.identity(line));
+    std::vector<Buffer::LineId> chosen;
+    for (const Buffer::LineId line : buffer_.lines(first, second)) {
+        if (regex->matches(Buffer::text_of(line)) == matching) chosen.push_back(line);
     }
     buffer_.start_change();
     undone_in_global_ = false;
     last_interactive_list_.clear();
     Error error = Error::kNone;
-    // The chosen lines are looked for from the one found last, which the
-    // next one mostly follows closely.
-    int found = first;
-    for (const unsigned long identity : chosen) {
-        const std::optional<int> line = buffer_.line_of(identity, found);
+    const unsigned long resets = buffer_.resets();
+    for (const Buffer::LineId identity : chosen) {
+        // An e in the list has read another file: no chosen line is left.
+        if (buffer_.resets() != resets) break;
+        const std::optional<int> line = buffer_.line_of(identity);
         if (!line) continue;
-        found = *line;
         buffer_.set_current(*line);
         if (interactive) {
             print_lines(*line, *line, kPrint);

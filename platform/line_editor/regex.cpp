@@ -43,7 +43,7 @@ const std::string& searchable(const std::string& line, std::string& copy) {
     return copy;
 }
 
-Regex::Regex(const std::string& pattern, bool ignore_case) {
+Regex::Regex(const std::string& pattern, bool ignore_case) : pattern_(pattern), ignore_case_(ignore_case) {
     const int flags = ignore_case ? REG_ICASE : 0;
     std::string copy;
     const int failure = regcomp(&compiled_regex_, searchable(pattern, copy).c_str(), flags);

@@ -19,6 +19,10 @@ public:
     Regex& operator=(const Regex&) = delete;
 
     bool compiled() const { return compiled_; }
+    // Whether it was compiled from `pattern` with the same case rule.
+    bool is(const std::string& pattern, bool ignore_case) const {
+        return pattern == pattern_ && ignore_case == ignore_case_;
+    }
     const std::string& error() const { return error_; }
     size_t subexpressions() const { return compiled_regex_.re_nsub; }
 
@@ -33,6 +37,8 @@ public:
     bool matches(const std::string& line) const;
 
 private:
+    std::string pattern_;
+    bool ignore_case_;
     regex_t compiled_regex_;
     bool compiled_ = false;
     std::string error_;
