@@ -25,6 +25,7 @@ test: build
 
 bench: build
 	./$(BUILD)/bench/mervo-bench
+	./$(BUILD)/bench/mervo-line-editor-bench
 	./$(BUILD)/bench/pace/mervo-pace-bench
 	/usr/bin/python3 bench/web/page_bench.py $(WEB_BUILD)/site $(BUILD)/mervo-scripted patterns $(BUILD)/mervo
 

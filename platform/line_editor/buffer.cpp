@@ -53,18 +53,28 @@ size_t Buffer::size_of(const std::vector<std::string>& texts) {
 }
 
 LineNode* Buffer::take_out(int first, int last, Change* into) {
-    LineNode *before = nullptr, *rest = nullptr, *taken = nullptr, *after = nullptr;
-    line_tree::split(root_, first - 1, before, rest);
-    line_tree::split(rest, last - first + 1, taken, after);
-    root_ = line_tree::join(before, after);
+    LineNode* taken = nullptr;
+    if (first == last) {
+        taken = line_tree::at(root_, first);
+        line_tree::take_out_one(root_, taken);
+    } else {
+        LineNode *before = nullptr, *rest = nullptr, *after = nullptr;
+        line_tree::split(root_, first - 1, before, rest);
+        line_tree::split(rest, last - first + 1, taken, after);
+        root_ = line_tree::join(before, after);
+    }
     if (into) into->steps.push_back({Step::Kind::kTakenOut, first - 1, last - first + 1, 0, taken});
     return taken;
 }
 
 void Buffer::put_in(int after, LineNode* lines, Change* into) {
+    if (into) into->steps.push_back({Step::Kind::kPutIn, after, line_tree::count(lines)});
+    if (line_tree::count(lines) == 1) {
+        line_tree::put_in_one(root_, after, lines);
+        return;
+    }
     LineNode *before = nullptr, *rest = nullptr;
     line_tree::split(root_, after, before, rest);
-    if (into) into->steps.push_back({Step::Kind::kPutIn, after, line_tree::count(lines)});
     root_ = line_tree::join(line_tree::join(before, lines), rest);
 }
 

@@ -33,11 +33,83 @@ void update_all(LineNode* tree) {
     for (auto node = order.rbegin(); node != order.rend(); ++node) update(*node);
 }
 
+// Turns `node` and its parent around, `node` above.
+void rotate_up(LineNode* node) {
+    LineNode* parent = node->parent;
+    LineNode* grandparent = parent->parent;
+    if (node == parent->left) {
+        parent->left = node->right;
+        node->right = parent;
+    } else {
+        parent->right = node->left;
+        node->left = parent;
+    }
+    if (grandparent) (grandparent->left == parent ? grandparent->left : grandparent->right) = node;
+    node->parent = grandparent;
+    update(parent);
+    update(node);
+}
+
 }  // namespace
+
+void take_out_one(LineNode*& root, LineNode* node) {
+    // Down below its children until it has at most one, which takes its
+    // place.
+    while (node->left && node->right) {
+        LineNode* up = node->left->priority > node->right->priority ? node->left : node->right;
+        rotate_up(up);
+        if (root == node) root = up;
+    }
+    LineNode* child = node->left ? node->left : node->right;
+    LineNode* parent = node->parent;
+    if (child) child->parent = parent;
+    if (parent) {
+        (parent->left == node ? parent->left : parent->right) = child;
+    } else {
+        root = child;
+    }
+    const size_t own = node->text.size() + 1;
+    for (LineNode* above = parent; above; above = above->parent) {
+        --above->count;
+        above->bytes -= own;
+    }
+    node->left = node->right = node->parent = nullptr;
+    node->count = 1;
+    node->bytes = own;
+}
+
+void put_in_one(LineNode*& root, int after, LineNode* node) {
+    if (!root) {
+        root = node;
+        return;
+    }
+    // Down to where it goes as a leaf, counting it in on the way, then up
+    // above every node of lower priority.
+    for (LineNode* at = root;;) {
+        ++at->count;
+        at->bytes += node->bytes;
+        LineNode*& below = after <= count(at->left) ? at->left : at->right;
+        if (&below == &at->right) after -= count(at->left) + 1;
+        if (!below) {
+            below = node;
+            node->parent = at;
+            break;
+        }
+        at = below;
+    }
+    while (node->parent && node->priority > node->parent->priority) rotate_up(node);
+    if (!node->parent) root = node;
+}
 
 // Each new line goes down the right edge of the tree so far, below every
 // node of higher priority, taking the ones of lower priority as its left.
 LineNode* build(const std::vector<std::string>& texts) {
+    if (texts.size() == 1) {
+        LineNode* node = new LineNode{texts.front()};
+        node->priority = next_priority();
+        node->bytes = node->text.size() + 1;
+        return node;
+    }
     std::vector<LineNode*> right_edge;
     for (const std::string& text : texts) {
         LineNode* node = new LineNode{text};

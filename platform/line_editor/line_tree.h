@@ -32,6 +32,10 @@ LineNode* build(const std::vector<std::string>& texts);
 void split(LineNode* tree, int lines, LineNode*& before, LineNode*& after);
 // `before`'s lines, then `after`'s.
 LineNode* join(LineNode* before, LineNode* after);
+// One line alone taken out of the tree `root`, or put in after line
+// `after` of it: cheaper than cutting the tree and joining it again.
+void take_out_one(LineNode*& root, LineNode* node);
+void put_in_one(LineNode*& root, int after, LineNode* node);
 // Line `line` (from 1) of `tree`.
 LineNode* at(LineNode* tree, int line);
 // Puts `fresh` (a single node) where `old` is, in the tree whose root is

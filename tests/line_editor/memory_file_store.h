@@ -1,0 +1,31 @@
+#pragma once
+// The line editor's files in memory, so that e and r read back what w
+// wrote; a name with a folder in it cannot be written.
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/line_editor/editor_io.h"
+
+namespace line_editor_test {
+
+class MemoryFileStore final : public platform::line_editor::FileStore {
+public:
+    platform::line_editor::FileContents read(const std::string& name) override {
+        const auto file = files.find(name);
+        if (file == files.end()) return {std::nullopt, "No such file or directory"};
+        return {file->second, ""};
+    }
+    std::optional<std::string> write(const std::string& name, std::string_view contents, bool append) override {
+        if (name.find('/') != std::string::npos) return "No such file or directory";
+        std::string& file = files[name];
+        if (!append) file.clear();
+        file += contents;
+        return std::nullopt;
+    }
+
+    std::map<std::string, std::string> files;
+};
+
+}  // namespace line_editor_test
