@@ -51,6 +51,14 @@ const Session kSessions[] = {
     {"QuitUnconditionally", "a\nx\n.\nQ\np\n"},
     {"EndOfInputStandsForQuit", "a\nx\n.\n"},
     {"EndOfInputEndsText", "a\nx\ny\n"},
+    // The input ends inside a command: its replacement, its list or its
+    // text going on to a next line that never comes, or a line handed over
+    // without its end.
+    {"EndOfInputInAReplacement", "H\ne seed\n1s/a/x\\\n"},
+    {"EndOfInputInAGlobalList", "H\ne seed\ng/a/s/a/x/\\\n"},
+    {"EndOfInputInAnInteractiveList", "H\ne seed\nG/a/\np\\\n"},
+    {"EndOfInputAfterPartOfALine", "H\ne seed\nw f\n??c\x04\x04h\n"},
+    {"EndOfInputInPartOfAText", "H\na\nfoo\x04\x04h\n"},
 
     // Refusals.
     {"AddressesOutOfRangeOrMalformed",
