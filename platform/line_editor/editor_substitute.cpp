@@ -89,7 +89,9 @@ Error Editor::repeat_substitution(int first, int second, std::string_view rest) 
             count_seen = true;
             int count = 0;
             if (!read_count(rest, count)) return Error::kInvalidCommandSuffix;
+            // The count replaces only that match, whatever the last did.
             substitute_count_ = count;
+            substitute_all_ = false;
             continue;
         } else {
             return Error::kInvalidCommandSuffix;

@@ -98,7 +98,7 @@ const Session kSessions[] = {
      "g/^/s/^/^/g\n,l\n1s/\\<./X/2\n1s/\\B./Y/2\n,l\n2s/c*/!/g\n$s/x*/-/2\n.l\nQ\n"},
     {"SubstituteRepeatedAndCounted",
      "e seed\n1s/a/X/gn\nsl\n4sp\n4sp\n/b/\n4sr\n1s2\n4s/a/Y/2\n4sg\n4s\n1sgp\nspp\nsg2\ns2g\ns0\n"
-     "srr\n4s/[[:lower:]]/\\\n/3\n,n\nQ\n"},
+     "srr\n4s/[[:lower:]]/\\\n/3\n,n\n1s/a/X/g\n4s2\n4p\nQ\n"},
 
     // NUL bytes in lines are searched and substituted like any other.
     {"NulBytesSearchedAndReplaced",
