@@ -34,8 +34,7 @@ void Command(benchmark::State& state, const std::string& typed) {
 
 BENCHMARK_CAPTURE(Command, GlobalMoveToTop, std::string("g/^/m0\n"))->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Command, UndoOfGlobalMove, std::string("g/^/m0\nu\n"))->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Command, GlobalMoveBack, std::string("g/^/-m.\n"))->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Command, GlobalCopyRefusedWhenFull, std::string("g/^/t.\n"))->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Command, GlobalMoveEachBelowTheNext, std::string("2,$g/^/-m.\n"))->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Command, GlobalCopyAndDelete, std::string("g/^/t.\\\n-d\n"))->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Command, GlobalDelete, std::string("g/x/d\n"))->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Command, GlobalJoinPairs, std::string("g/^/.,+1j\n"))->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
