@@ -45,7 +45,10 @@ Error Editor::run_list(const std::vector<std::string>& list) {
     list_ = empty ? &kPrintLine : &list;
     list_next_ = 0;
     Error error = Error::kNone;
-    while (!failed(error) && !undone_in_global_ && list_next_ < list_->size()) error = execute(next_list_line());
+    // q or Q in the list quits at once, the rest of the list and the lines
+    // left unvisited.
+    while (!failed(error) && !undone_in_global_ && !quitting_ && list_next_ < list_->size())
+        error = execute(next_list_line());
     list_ = nullptr;
     return error;
 }
@@ -103,7 +106,7 @@ Error Editor::global(const Addresses& given, std::string_view rest, bool matchin
             }
             last_interactive_list_ = list;
         }
-        if (error = run_list(list); failed(error) || undone_in_global_) break;
+        if (error = run_list(list); failed(error) || undone_in_global_ || quitting_) break;
     }
     return error;
 }

@@ -109,6 +109,7 @@ const Session kSessions[] = {
     {"GlobalAddsText", "e seed\ng/o/a\\\nafter \\\nit\n,n\nv/t/i\\\nbefore\\\n.\n,n\nQ\n"},
     {"GlobalIsUndoneWhole", "e seed\ng/a/d\n,n\nu\n,n\nu\n,n\ng/a/\n.n\nQ\n"},
     {"GlobalRefusals", "e seed\ng\ng x\ng/a/g/b/p\ng/[/p\ng//p\n2,1g/a/p\ng/z/p\n.n\nQ\n"},
+    {"QuitInsideAGlobal", "e seed\nG/a/\ns/a/A/\nQ\np\n"},
     {"InteractiveGlobal", "e seed\nG/a/\np\n&\n\nV/a/\ns/$/!/\n&\n,n\nG/o/\n&\nQ\n"},
 
     // Moving, copying, joining, the cut buffer.
