@@ -79,9 +79,11 @@ Error Editor::edit(const Addresses& given, std::string_view rest, bool unconditi
     if (const Error error = name_for(rest, name, Error::kNoShell); failed(error)) return error;
     if (!name.empty()) file_name_ = name;
     if (file_name_.empty()) return Error::kNoCurrentFilename;
+    // A file too big for the buffer is refused with the buffer kept, as
+    // any refused change is.
+    start_change();
     FileText text;
     const Error error = contents_of(file_name_, text);
-    // A file too big for the buffer is refused with the buffer kept.
     if (error == Error::kBufferFull) return error;
     buffer_.reset({});
     cut_.clear();
