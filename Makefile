@@ -26,6 +26,7 @@ test: build
 bench: build
 	./$(BUILD)/bench/mervo-bench
 	node --no-experimental-fetch $(WEB_BUILD)/bench/wasm/mervo-step-bench.js
+	./$(BUILD)/bench/mervo-line-editor-bench
 	./$(BUILD)/bench/pace/mervo-pace-bench
 	/usr/bin/python3 bench/web/page_bench.py $(WEB_BUILD)/site $(BUILD)/mervo-scripted patterns $(BUILD)/mervo
 

@@ -2,6 +2,7 @@
 // What command lines and text are read by: the kinds of character, and the
 // small pieces made of them.
 #include <algorithm>
+#include <climits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,15 +16,22 @@ inline void skip_blanks(std::string_view& line) {
     while (!line.empty() && is_blank(line.front())) line.remove_prefix(1);
 }
 
-// A count after a command: a positive number, held at 2^30 however long.
-inline bool read_count(std::string_view& rest, int& count) {
+// A count after a command: digits up to the first that is not one. False
+// for a count of 0 or one past the largest int, which `too_large` tells.
+inline bool read_count(std::string_view& rest, int& count, bool* too_large = nullptr) {
     long long value = 0;
+    bool large = false;
     while (!rest.empty() && is_digit(rest.front())) {
-        value = std::min<long long>(value * 10 + (rest.front() - '0'), 1LL << 30);
+        value = value * 10 + (rest.front() - '0');
+        if (value > INT_MAX) {
+            large = true;
+            value = 0;
+        }
         rest.remove_prefix(1);
     }
+    if (too_large) *too_large = large;
     count = static_cast<int>(value);
-    return count > 0;
+    return !large && count > 0;
 }
 
 // The lines of a text, split at its line ends: one more than it has of them.

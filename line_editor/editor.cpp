@@ -41,6 +41,8 @@ int Editor::run() {
         }
         at_end_of_input_ = line.kind == NextLine::Kind::kEnd;
         const Error error = at_end_of_input_ ? quit(false) : execute(line.text);
+        // What does not fit is refused whole, a global command's list too.
+        if (error == Error::kBufferFull) buffer_.refuse_change();
         if (failed(error)) report(error);
     }
     return status_;
@@ -49,7 +51,7 @@ int Editor::run() {
 Editor::NextLine Editor::next_line(bool for_text) {
     if (!list_) return typed_line(for_text);
     if (list_next_ >= list_->size()) return {NextLine::Kind::kEnd, ""};
-    return {NextLine::Kind::kLine, (*list_)[list_next_++]};
+    return {NextLine::Kind::kLine, next_list_line()};
 }
 
 // A terminal hands over what was typed before the end-of-input key in
@@ -203,7 +205,9 @@ Error Editor::scroll(const Addresses& given, std::string_view rest) {
     if (const Error error = one_line(given, buffer_.current() + 1, false, line); failed(error)) return error;
     if (!rest.empty() && is_digit(rest.front())) {
         int lines = 0;
-        if (!read_count(rest, lines)) return Error::kInvalidAddress;
+        bool too_large = false;
+        if (rest.front() == '0' || !read_count(rest, lines, &too_large))
+            return too_large ? Error::kNumberOutOfRange : Error::kInvalidCommandSuffix;
         window_lines_ = lines;
     }
     if (const Error error = read_suffix(rest, flags); failed(error)) return error;
@@ -236,6 +240,12 @@ Error Editor::pattern(const std::string& text, bool ignore_case, std::shared_ptr
     if (text.empty()) {
         if (!last_regex_) return Error::kNoPreviousPattern;
         if (ignore_case) return Error::kCaseSuffixOnEmptyPattern;
+        regex = last_regex_;
+        return Error::kNone;
+    }
+    // A global command's list compiles the same pattern for every line:
+    // the last one is kept.
+    if (last_regex_ && last_regex_->is(text, ignore_case)) {
         regex = last_regex_;
         return Error::kNone;
     }

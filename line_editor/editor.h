@@ -61,15 +61,25 @@ private:
     Error write_file(const Addresses& given, std::string_view rest, bool append);
     Error file_name_command(const Addresses& given, std::string_view rest);
     Error name_for(std::string_view rest, std::string& name, Error if_shell);
-    Error contents_of(const std::string& name, std::vector<std::string>& lines, size_t& bytes);
+    // A file read in: its lines, its size, and how it ends.
+    struct FileText {
+        std::vector<std::string> lines;
+        size_t bytes = 0;
+        bool unterminated = false;  // its last line has no line end
+        bool binary = false;        // it holds a NUL byte
+    };
+    Error contents_of(const std::string& name, FileText& text);
+    void insert_file(int after, const FileText& text);
 
     // Global commands: editor_global.cpp.
     Error global(const Addresses& given, std::string_view rest, bool matching, bool interactive);
     Error command_list(std::string_view first_line, std::vector<std::string>& list);
     Error run_list(const std::vector<std::string>& list);
+    std::string next_list_line();
 
     // Substitution: editor_substitute.cpp.
     Error substitute(const Addresses& given, std::string_view rest);
+    Error repeat_substitution(int first, int second, std::string_view rest);
     Error read_replacement(std::string& rest, char delimiter, std::string& written, bool& closed);
     Error substitute_lines(int first, int last, const Regex& regex, int print_flags);
 
@@ -106,10 +116,13 @@ private:
     bool substitute_all_ = false;
     int substitute_count_ = 1;
     int substitute_print_ = 0;
+    bool substitute_printing_ = false;
 
     // The command list being run by a global command, and its next line.
     const std::vector<std::string>* list_ = nullptr;
     size_t list_next_ = 0;
+    // The list's line taken last went on on the next.
+    bool list_line_continues_ = false;
     bool undone_in_global_ = false;
     // What '&' repeats in G and V: the last list typed in the same command.
     std::vector<std::string> last_interactive_list_;

@@ -6,19 +6,21 @@
 namespace line_editor {
 // The name after the command: blanks, then the rest of the line; empty when
 // there is none. A name starting with '!' would be a shell command, and is
-// refused with `if_shell`.
+// refused with `if_shell`; one as long as a path may be, or longer, is
+// refused too.
 Error Editor::name_for(std::string_view rest, std::string& name, Error if_shell) {
+    constexpr size_t kLongestName = 4095;
     name.clear();
     if (rest.empty()) return Error::kNone;
     if (!is_blank(rest.front())) return Error::kUnexpectedCommandSuffix;
     skip_blanks(rest);
+    if (rest.size() > kLongestName) return Error::kFilenameTooLong;
     name = rest;
     return name.starts_with('!') ? if_shell : Error::kNone;
 }
 
-// A file's lines, each ended by a line end; a last line without one gets
-// it, as ed adds it.
-Error Editor::contents_of(const std::string& name, std::vector<std::string>& lines, size_t& bytes) {
+// A file's lines, split at its line ends, and how it ends.
+Error Editor::contents_of(const std::string& name, FileText& text) {
     const FileContents file = files_.read(name);
     if (!file.contents) {
         terminal_.write_diagnostic(name + ": " + file.failure + "\n");
@@ -26,14 +28,42 @@ Error Editor::contents_of(const std::string& name, std::vector<std::string>& lin
     }
     const std::string& contents = *file.contents;
     if (!buffer_.has_room_for(contents.size() + 1)) return Error::kBufferFull;
-    bytes = contents.size();
-    lines.clear();
+    text = {};
+    text.bytes = contents.size();
+    text.binary = contents.find('\0') != std::string::npos;
     if (!contents.empty()) {
-        std::string_view text = contents;
-        if (text.ends_with('\n')) text.remove_suffix(1);
-        lines = split_lines(text);
+        std::string_view rest = contents;
+        text.unterminated = !rest.ends_with('\n');
+        if (!text.unterminated) rest.remove_suffix(1);
+        text.lines = split_lines(rest);
     }
     return Error::kNone;
+}
+
+// A file's lines go after line `after`, and its size is shown. A last line
+// without a line end gets one, and ed says so, unless the buffer is binary
+// and the line becomes its last: then it is written back as it came (and
+// the line that was last before gets its line end for good, said as well).
+void Editor::insert_file(int after, const FileText& text) {
+    const bool at_end = after == buffer_.last();
+    const bool was_binary = buffer_.binary();
+    if (text.binary) buffer_.set_binary();
+    if (at_end && !text.lines.empty() && buffer_.last_line_unterminated()) {
+        terminal_.write_output("Newline inserted\n");
+        buffer_.set_last_line_unterminated(false);
+    }
+    buffer_.set_current(after);
+    buffer_.insert(after, text.lines);
+    size_t bytes = text.bytes;
+    // An empty file read at the end of a binary buffer leaves its last line
+    // without a line end too.
+    if (buffer_.binary() && at_end && (text.unterminated || text.lines.empty())) {
+        buffer_.set_last_line_unterminated(true);
+    } else if (text.unterminated) {
+        terminal_.write_output("Newline appended\n");
+        if (!was_binary) ++bytes;
+    }
+    terminal_.write_output(std::to_string(bytes) + "\n");
 }
 
 // e and E: the buffer is emptied before the file is read, so that a file
@@ -49,13 +79,17 @@ Error Editor::edit(const Addresses& given, std::string_view rest, bool unconditi
     if (const Error error = name_for(rest, name, Error::kNoShell); failed(error)) return error;
     if (!name.empty()) file_name_ = name;
     if (file_name_.empty()) return Error::kNoCurrentFilename;
+    // A file too big for the buffer is refused with the buffer kept, as
+    // any refused change is.
+    start_change();
+    FileText text;
+    const Error error = contents_of(file_name_, text);
+    if (error == Error::kBufferFull) return error;
     buffer_.reset({});
     cut_.clear();
-    std::vector<std::string> lines;
-    size_t bytes = 0;
-    if (const Error error = contents_of(file_name_, lines, bytes); failed(error)) return error;
-    buffer_.reset(lines);
-    terminal_.write_output(std::to_string(bytes) + "\n");
+    if (failed(error)) return error;
+    insert_file(0, text);
+    buffer_.forget_changes();
     return Error::kNone;
 }
 
@@ -70,12 +104,9 @@ Error Editor::read_file(const Addresses& given, std::string_view rest) {
     if (name.empty()) return Error::kNoCurrentFilename;
     if (file_name_.empty()) file_name_ = name;
     start_change();
-    std::vector<std::string> lines;
-    size_t bytes = 0;
-    if (const Error error = contents_of(name, lines, bytes); failed(error)) return error;
-    buffer_.set_current(line);
-    buffer_.insert(line, lines);
-    terminal_.write_output(std::to_string(bytes) + "\n");
+    FileText text;
+    if (const Error error = contents_of(name, text); failed(error)) return error;
+    insert_file(line, text);
     return Error::kNone;
 }
 
@@ -84,7 +115,9 @@ Error Editor::read_file(const Addresses& given, std::string_view rest) {
 // the lines are found good, even when the file cannot be written. Writing the whole buffer leaves it
 // unmodified.
 Error Editor::write_file(const Addresses& given, std::string_view rest, bool append) {
-    const bool then_quit = !append && !rest.empty() && rest.front() == 'q';
+    // wq (and Wq) quits as q does; wQ whatever the buffer's state, as Q does.
+    const bool then_quit = !rest.empty() && (rest.front() == 'q' || rest.front() == 'Q');
+    const bool quit_unconditionally = then_quit && rest.front() == 'Q';
     if (then_quit) rest.remove_prefix(1);
     std::string name;
     if (const Error error = name_for(rest, name, Error::kNoShell); failed(error)) return error;
@@ -96,14 +129,15 @@ Error Editor::write_file(const Addresses& given, std::string_view rest, bool app
     if (file_name_.empty()) file_name_ = name;
     if (name.empty()) name = file_name_;
     std::string contents;
-    for (int line = first; line <= second; ++line) contents += buffer_.text(line) + "\n";
+    for (const Buffer::LineId line : buffer_.lines(first, second)) contents += Buffer::text_of(line) + '\n';
+    if (second == buffer_.last() && buffer_.last_line_unterminated()) contents.pop_back();
     if (const std::optional<std::string> failure = files_.write(name, contents, append)) {
         terminal_.write_diagnostic(name + ": " + *failure + "\n");
         return Error::kCannotOpenOutput;
     }
     terminal_.write_output(std::to_string(contents.size()) + "\n");
     if (first == 1 && second == buffer_.last()) buffer_.set_modified(false);
-    return then_quit ? quit(false) : Error::kNone;
+    return then_quit ? quit(quit_unconditionally) : Error::kNone;
 }
 
 Error Editor::file_name_command(const Addresses& given, std::string_view rest) {

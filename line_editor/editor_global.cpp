@@ -6,7 +6,6 @@
 namespace line_editor {
 namespace {
 
-
 // A line that ends in an odd number of backslashes goes on on the next.
 bool continues(const std::string& line) {
     size_t backslashes = 0;
@@ -16,12 +15,20 @@ bool continues(const std::string& line) {
 
 }  // namespace
 
+// The next line of the list being run, without the backslash that carries
+// it on to the one after.
+std::string Editor::next_list_line() {
+    std::string line = (*list_)[list_next_++];
+    list_line_continues_ = continues(line);
+    if (list_line_continues_) line.pop_back();
+    return line;
+}
+
 // The list's lines: the first is what follows the pattern, and every line
 // that ends in a backslash brings in the next typed one.
 Error Editor::command_list(std::string_view first_line, std::vector<std::string>& list) {
     list.assign(1, std::string(first_line));
     while (continues(list.back())) {
-        list.back().pop_back();
         NextLine more = typed_line(false);
         if (more.kind == NextLine::Kind::kInterrupt) return Error::kInterrupt;
         if (more.kind == NextLine::Kind::kEnd) return Error::kUnexpectedEndOfFile;
@@ -38,7 +45,10 @@ Error Editor::run_list(const std::vector<std::string>& list) {
     list_ = empty ? &kPrintLine : &list;
     list_next_ = 0;
     Error error = Error::kNone;
-    while (!failed(error) && !undone_in_global_ && list_next_ < list_->size()) error = execute((*list_)[list_next_++]);
+    // q or Q in the list quits at once, the rest of the list and the lines
+    // left unvisited.
+    while (!failed(error) && !undone_in_global_ && !quitting_ && list_next_ < list_->size())
+        error = execute(next_list_line());
     list_ = nullptr;
     return error;
 }
@@ -58,21 +68,20 @@ Error Editor::global(const Addresses& given, std::string_view rest, bool matchin
     } else if (!rest.empty()) {
         return Error::kInvalidCommandSuffix;
     }
-    std::vector<unsigned long> chosen;
-    for (int line = first; line <= second; ++line) {
-        if (regex->matches(buffer_.text(line)) == matching) chosen.push_back(buffer_.identity(line));
+    std::vector<Buffer::LineId> chosen;
+    for (const Buffer::LineId line : buffer_.lines(first, second)) {
+        if (regex->matches(Buffer::text_of(line)) == matching) chosen.push_back(line);
     }
     buffer_.start_change();
     undone_in_global_ = false;
     last_interactive_list_.clear();
     Error error = Error::kNone;
-    // The chosen lines are looked for from the one found last, which the
-    // next one mostly follows closely.
-    int found = first;
-    for (const unsigned long identity : chosen) {
-        const std::optional<int> line = buffer_.line_of(identity, found);
+    const unsigned long resets = buffer_.resets();
+    for (const Buffer::LineId identity : chosen) {
+        // An e in the list has read another file: no chosen line is left.
+        if (buffer_.resets() != resets) break;
+        const std::optional<int> line = buffer_.line_of(identity);
         if (!line) continue;
-        found = *line;
         buffer_.set_current(*line);
         if (interactive) {
             print_lines(*line, *line, kPrint);
@@ -97,7 +106,7 @@ Error Editor::global(const Addresses& given, std::string_view rest, bool matchin
             }
             last_interactive_list_ = list;
         }
-        if (error = run_list(list); failed(error) || undone_in_global_) break;
+        if (error = run_list(list); failed(error) || undone_in_global_ || quitting_) break;
     }
     return error;
 }

@@ -70,7 +70,8 @@ Error Editor::join(const Addresses& given, std::string_view rest) {
     return print_current(flags);
 }
 
-// m and t: the lines go, or their copies go, after the destination.
+// m and t: the lines go, or their copies go, after the destination. Moved
+// lines keep their marks.
 Error Editor::move_or_copy(char letter, const Addresses& given, std::string_view rest) {
     int first = 0, second = 0, flags = 0, destination = buffer_.current();
     if (const Error error = range(given, buffer_.current(), buffer_.current(), false, first, second); failed(error))
@@ -80,18 +81,18 @@ Error Editor::move_or_copy(char letter, const Addresses& given, std::string_view
     if (letter == 'm' && destination >= first && destination < second) return Error::kInvalidDestination;
     if (const Error error = read_suffix(rest, flags); failed(error)) return error;
     start_change();
-    std::vector<std::string> texts;
-    for (int line = first; line <= second; ++line) texts.push_back(buffer_.text(line));
-    if (letter == 't' && !buffer_.has_room_for(Buffer::size_of(texts))) return Error::kBufferFull;
     if (letter == 'm') {
         if (destination == first - 1 || destination == second) {
             buffer_.set_modified(true);
             buffer_.set_current(second);
-            return print_current(flags);
+        } else {
+            buffer_.move(first, second, destination);
         }
-        buffer_.remove(first, second);
-        if (destination > second) destination -= second - first + 1;
+        return print_current(flags);
     }
+    std::vector<std::string> texts;
+    for (int line = first; line <= second; ++line) texts.push_back(buffer_.text(line));
+    if (!buffer_.has_room_for(Buffer::size_of(texts))) return Error::kBufferFull;
     buffer_.insert(destination, texts);
     return print_current(flags);
 }

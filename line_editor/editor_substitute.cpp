@@ -11,39 +11,10 @@ Error Editor::substitute(const Addresses& given, std::string_view rest) {
     if (const Error error = range(given, buffer_.current(), buffer_.current(), false, first, second); failed(error))
         return error;
     const bool repeat = rest.empty() || rest.front() == 'g' || rest.front() == 'p' || rest.front() == 'r' ||
-                        is_digit(rest.front());
+                        (is_digit(rest.front()) && rest.front() != '0');
+    if (repeat) return repeat_substitution(first, second, rest);
     std::shared_ptr<const Regex> regex;
     int print_flags = 0;
-    if (repeat) {
-        bool toggle_all = false, toggle_print = false, last_search = false;
-        int count = 0;
-        while (!rest.empty()) {
-            const char c = rest.front();
-            if (c == 'g' && count == 0) {
-                toggle_all = !toggle_all;
-                rest.remove_prefix(1);
-            } else if (c == 'p') {
-                toggle_print = !toggle_print;
-                rest.remove_prefix(1);
-            } else if (c == 'r') {
-                last_search = true;
-                rest.remove_prefix(1);
-            } else if (is_digit(c) && count == 0) {
-                if (!read_count(rest, count)) return Error::kInvalidCommandSuffix;
-            } else {
-                return Error::kInvalidCommandSuffix;
-            }
-        }
-        if (!substitution_regex_ || !last_replacement_) return Error::kNoPreviousSubstitution;
-        if (last_search) {
-            if (!last_regex_) return Error::kNoPreviousPattern;
-            substitution_regex_ = last_regex_;
-        }
-        if (toggle_all) substitute_all_ = !substitute_all_;
-        if (count > 0) substitute_count_ = count;
-        if (toggle_print) substitute_print_ ^= kPrint;
-        return substitute_lines(first, second, *substitution_regex_, substitute_print_);
-    }
     const char delimiter = rest.front();
     if (delimiter == ' ' || delimiter == '\n') return Error::kInvalidPatternDelimiter;
     rest.remove_prefix(1);
@@ -79,7 +50,7 @@ Error Editor::substitute(const Addresses& given, std::string_view rest) {
         } else if ((c == 'I' || c == 'i') && !ignore_case) {
             ignore_case = true;
             flags.remove_prefix(1);
-        } else if (is_digit(c) && count == 0 && !all) {
+        } else if (is_digit(c) && c != '0' && count == 0 && !all) {
             if (!read_count(flags, count)) return Error::kInvalidCommandSuffix;
         } else {
             return Error::kInvalidCommandSuffix;
@@ -90,15 +61,64 @@ Error Editor::substitute(const Addresses& given, std::string_view rest) {
     substitute_all_ = all;
     substitute_count_ = count == 0 ? 1 : count;
     substitute_print_ = print_flags;
+    substitute_printing_ = print_flags != 0;
     return substitute_lines(first, second, *regex, print_flags);
 }
 
+// s with suffixes only: the last substitution again. 'g', 'p' and the
+// count take effect as they are read, as in ed, even when a suffix after
+// them is refused; each is allowed once, and a count only without 'g'.
+Error Editor::repeat_substitution(int first, int second, std::string_view rest) {
+    bool all_seen = false, print_seen = false, search_seen = false, count_seen = false;
+    while (!rest.empty()) {
+        const char c = rest.front();
+        if (c == 'g' && !all_seen && !count_seen) {
+            // Replacing every match turns on or off, and the count goes
+            // back to 1.
+            all_seen = true;
+            substitute_all_ = !substitute_all_;
+            substitute_count_ = 1;
+        } else if (c == 'p' && !print_seen) {
+            // Printing turns on or off; on, it prints as the last
+            // substitution's suffixes did, or as 'p' when it had none.
+            print_seen = true;
+            substitute_printing_ = !substitute_printing_;
+        } else if (c == 'r' && !search_seen) {
+            search_seen = true;
+        } else if (is_digit(c) && !count_seen && !all_seen) {
+            count_seen = true;
+            int count = 0;
+            if (!read_count(rest, count)) return Error::kInvalidCommandSuffix;
+            // The count replaces only that match, whatever the last did.
+            substitute_count_ = count;
+            substitute_all_ = false;
+            continue;
+        } else {
+            return Error::kInvalidCommandSuffix;
+        }
+        rest.remove_prefix(1);
+    }
+    if (!substitution_regex_ || !last_replacement_) return Error::kNoPreviousSubstitution;
+    // 'r': the last search's pattern instead, once the suffixes are good.
+    if (search_seen) {
+        if (!last_regex_) return Error::kNoPreviousPattern;
+        substitution_regex_ = last_regex_;
+    }
+    const int flags = !substitute_printing_ ? 0 : substitute_print_ != 0 ? substitute_print_ : int{kPrint};
+    return substitute_lines(first, second, *substitution_regex_, flags);
+}
+
 // The replacement up to its closing delimiter; an escaped line end at the
-// end of the line brings in the next line.
+// end of the line brings in the next line (in a global command's list, the
+// backslash that carried the line on to the next one).
 Error Editor::read_replacement(std::string& rest, char delimiter, std::string& written, bool& closed) {
     size_t i = 0;
     closed = false;
-    while (i < rest.size()) {
+    for (;;) {
+        if (i == rest.size()) {
+            if (!in_global() || !list_line_continues_) break;
+            rest += '\\';
+        }
         const char c = rest[i];
         if (c == delimiter) {
             closed = true;
@@ -126,12 +146,19 @@ Error Editor::read_replacement(std::string& rest, char delimiter, std::string& w
     return Error::kNone;
 }
 
+// The matches are found as ed finds them: each search goes on where the
+// last match ended, as a string that no longer starts the line, up to the
+// end of the line. An empty match where such a search starts is found
+// again and again: it is the one that the count replaces, and with 'g'
+// the substitution would never end.
 Error Editor::substitute_lines(int first, int last, const Regex& regex, int print_flags) {
     start_change();
     bool any = false;
     std::vector<regmatch_t> groups;
+    std::string copy;
     for (int line = first; line <= last; ++line) {
-        const std::string text = buffer_.text(line);
+        const std::string& text = buffer_.text(line);
+        const std::string& searched = searchable(text, copy);
         // The line may grow only as far as the buffer has room.
         const auto fits = [&](size_t length) {
             return length <= text.size() || buffer_.has_room_for(length - text.size());
@@ -140,33 +167,22 @@ Error Editor::substitute_lines(int first, int last, const Regex& regex, int prin
         size_t from = 0;
         int found = 0;
         bool replaced = false;
-        long previous_end = -1;
-        while (from <= text.size() && regex.search(text, from, groups)) {
+        while (regex.search(searched, from, found == 0, groups)) {
             const size_t start = static_cast<size_t>(groups[0].rm_so), end = static_cast<size_t>(groups[0].rm_eo);
-            // Replacing every match, an empty one inside the line would
-            // never end; one just where the last match ended is no new match.
-            if (substitute_all_ && start == end && start < text.size()) return Error::kInfiniteSubstitution;
-            if (start == end && static_cast<long>(start) == previous_end) {
-                if (start < text.size()) out += text[start];
-                from = start + 1;
-                continue;
-            }
+            const bool stuck = found > 0 && start == end && start == from;
+            if (stuck && substitute_all_) return Error::kInfiniteSubstitution;
             ++found;
             out.append(text, from, start - from);
-            if (substitute_all_ || found == substitute_count_) {
+            const bool chosen = stuck || substitute_all_ || found == substitute_count_;
+            if (chosen) {
                 out += last_replacement_->for_match(text, groups, regex.subexpressions());
                 replaced = true;
                 if (!fits(out.size())) return Error::kBufferFull;
             } else {
                 out.append(text, start, end - start);
             }
-            previous_end = static_cast<long>(end);
             from = end;
-            if (start == end) {
-                if (start < text.size()) out += text[start];
-                from = start + 1;
-            }
-            if (!substitute_all_ && found >= substitute_count_) break;
+            if ((chosen && !substitute_all_) || from >= text.size()) break;
         }
         if (!replaced) continue;
         if (from < text.size()) out.append(text, from);

@@ -12,6 +12,7 @@ const char* help_text(Error error) {
     case Error::kUnexpectedAddress: return "Unexpected address";
     case Error::kNumberOutOfRange: return "Number out of range";
     case Error::kNoCurrentFilename: return "No current filename";
+    case Error::kFilenameTooLong: return "Filename too long";
     case Error::kBufferModified: return "Warning: buffer modified";
     case Error::kCannotOpenInput: return "Cannot open input file";
     case Error::kCannotOpenOutput: return "Cannot open output file";

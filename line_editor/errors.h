@@ -12,6 +12,7 @@ enum class Error {
     kUnexpectedAddress,
     kNumberOutOfRange,
     kNoCurrentFilename,
+    kFilenameTooLong,
     kBufferModified,
     kCannotOpenInput,
     kCannotOpenOutput,

@@ -1,5 +1,7 @@
 #include "line_editor/regex.h"
 
+#include <algorithm>
+
 namespace line_editor {
 namespace {
 
@@ -34,9 +36,17 @@ bool copy_bracket(std::string_view& rest, std::string& pattern) {
 
 }  // namespace
 
-Regex::Regex(const std::string& pattern, bool ignore_case) {
+const std::string& searchable(const std::string& line, std::string& copy) {
+    if (line.find('\0') == std::string::npos) return line;
+    copy = line;
+    std::replace(copy.begin(), copy.end(), '\0', '\n');
+    return copy;
+}
+
+Regex::Regex(const std::string& pattern, bool ignore_case) : pattern_(pattern), ignore_case_(ignore_case) {
     const int flags = ignore_case ? REG_ICASE : 0;
-    const int failure = regcomp(&compiled_regex_, pattern.c_str(), flags);
+    std::string copy;
+    const int failure = regcomp(&compiled_regex_, searchable(pattern, copy).c_str(), flags);
     if (failure == 0) {
         compiled_ = true;
         return;
@@ -50,16 +60,9 @@ Regex::~Regex() {
     if (compiled_) regfree(&compiled_regex_);
 }
 
-bool Regex::search(const std::string& text, size_t from, std::vector<regmatch_t>& groups) const {
+bool Regex::search(const std::string& text, size_t from, bool line_start, std::vector<regmatch_t>& groups) const {
     groups.assign(kGroups, regmatch_t{-1, -1});
-#ifdef REG_STARTEND
-    groups[0].rm_so = static_cast<regoff_t>(from);
-    groups[0].rm_eo = static_cast<regoff_t>(text.size());
-    return regexec(&compiled_regex_, text.c_str(), kGroups, groups.data(), REG_STARTEND) == 0;
-#else
-    // Without REG_STARTEND the search starts on the rest of the line, which
-    // then has no beginning of line.
-    if (regexec(&compiled_regex_, text.c_str() + from, kGroups, groups.data(), from > 0 ? REG_NOTBOL : 0) != 0)
+    if (regexec(&compiled_regex_, text.c_str() + from, kGroups, groups.data(), line_start ? 0 : REG_NOTBOL) != 0)
         return false;
     for (regmatch_t& group : groups) {
         if (group.rm_so < 0) continue;
@@ -67,11 +70,11 @@ bool Regex::search(const std::string& text, size_t from, std::vector<regmatch_t>
         group.rm_eo += static_cast<regoff_t>(from);
     }
     return true;
-#endif
 }
 
-bool Regex::matches(const std::string& text) const {
-    return regexec(&compiled_regex_, text.c_str(), 0, nullptr, 0) == 0;
+bool Regex::matches(const std::string& line) const {
+    std::string copy;
+    return regexec(&compiled_regex_, searchable(line, copy).c_str(), 0, nullptr, 0) == 0;
 }
 
 PatternEnd read_delimited_pattern(std::string_view& rest, char delimiter, std::string& pattern) {

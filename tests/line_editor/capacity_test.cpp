@@ -51,3 +51,26 @@ INSTANTIATE_TEST_SUITE_P(Growth, Capacity, ::testing::ValuesIn(kCases), test_cas
 
 }  // namespace
 }  // namespace line_editor_test
+
+namespace line_editor_test {
+namespace {
+
+// A refused command leaves the buffer as it was, however far it got, and
+// undo still takes back the last command that changed it.
+TEST(Capacity, RefusalChangesNothingAndUndoStillWorks) {
+    const std::string line = std::string(1000, 'a') + "\n";
+    std::string file;
+    for (int i = 0; i < 3000; ++i) file += line;
+    const char* kGrowths[] = {",s/a/bb/g\n", "g/a/s//bb/g\n", ",t$\n,t$\n", "E huge\n"};
+    for (const char* growth : kGrowths) {
+        const SessionOutcome outcome = run_line_editor(
+            std::string("H\ne big\n1d\n") + growth + "w refused\nu\nw undone\nQ\n",
+            {{"big", file}, {"huge", std::string(Buffer::kCapacity, '\n')}});
+        EXPECT_NE(outcome.output.find("?\nBuffer full\n"), std::string::npos) << growth;
+        EXPECT_EQ(outcome.files.at("refused"), file.substr(line.size())) << growth;
+        EXPECT_EQ(outcome.files.at("undone"), file) << growth;
+    }
+}
+
+}  // namespace
+}  // namespace line_editor_test

@@ -51,6 +51,14 @@ const Session kSessions[] = {
     {"QuitUnconditionally", "a\nx\n.\nQ\np\n"},
     {"EndOfInputStandsForQuit", "a\nx\n.\n"},
     {"EndOfInputEndsText", "a\nx\ny\n"},
+    // The input ends inside a command: its replacement, its list or its
+    // text going on to a next line that never comes, or a line handed over
+    // without its end.
+    {"EndOfInputInAReplacement", "H\ne seed\n1s/a/x\\\n"},
+    {"EndOfInputInAGlobalList", "H\ne seed\ng/a/s/a/x/\\\n"},
+    {"EndOfInputInAnInteractiveList", "H\ne seed\nG/a/\np\\\n"},
+    {"EndOfInputAfterPartOfALine", "H\ne seed\nw f\n??c\x04\x04h\n"},
+    {"EndOfInputInPartOfAText", "H\na\nfoo\x04\x04h\n"},
 
     // Refusals.
     {"AddressesOutOfRangeOrMalformed",
@@ -59,6 +67,14 @@ const Session kSessions[] = {
     {"CommandsMalformed",
      "a\n1\n.\nb\np x\np \nppp\nnnn\nd p\ndpp\nax\n1q\n,Q\nq x\nqq\nwfoo\nwp f\n"
      "1,2w f\n0w f\nQ x\n0d\n0c\n0n\n0,1p\nQ\n"},
+    {"CountsOutOfRange",
+     "e seed\n1z99999999999999\n1z2147483648\nz0\n1z01\n1z2147483647\n1s/a/X/2147483648\n1s/a/X/01\n"
+     "1s/a/X/2147483647\n1s3000000000\nQ\n"},
+    // The end-of-input key in mid-line hands a line over in pieces, each
+    // within the terminal's limit, so a name can be longer than a path.
+    {"NamesLongerThanAPath",
+     "f " + std::string(3000, 'n') + "\x04" + std::string(1095, 'n') + "\nf\nf " + std::string(3000, 'n') + "\x04" +
+         std::string(1096, 'n') + "\nf\nh\nw " + std::string(3000, 'w') + "\x04" + std::string(1200, 'w') + "\nQ\n"},
     {"EmptyBufferRefuses", "p\nd\nc\nn\n,p\n,\n$\n.\n\n1\n,w f\n1,$w f\nwq\nQ\n"},
 
     // Addresses by pattern and mark, ';' and '%'.
@@ -77,11 +93,23 @@ const Session kSessions[] = {
      "e seed\ns\ns/a\ns\n1s//x/\n1s/\\(/x/\n1s/[a/x/\ns/a/x/0\ns/a/x/gg\ns/a/x/2g\ns a x \n1,5s/q/z/\nh\ns/a/b/I\nQ\n"},
     {"EmptyMatchesEverywhere", "e seed\n1s/x*/-/g\nh\n1s/x*/-/\n1p\n2s/a*$/!/g\n2p\nQ\n"},
 
+    {"EmptyMatchesCountedAsEdCountsThem",
+     "a\nab cd\nbaaac\ngamma a.b\n\n.\n1,3s/\\</[&]/3\n,l\ng/./s/a*/(&)/2\n,l\n,s/\\>/]/g\n,l\n"
+     "g/^/s/^/^/g\n,l\n1s/\\<./X/2\n1s/\\B./Y/2\n,l\n2s/c*/!/g\n$s/x*/-/2\n.l\nQ\n"},
+    {"SubstituteRepeatedAndCounted",
+     "e seed\n1s/a/X/gn\nsl\n4sp\n4sp\n/b/\n4sr\n1s2\n4s/a/Y/2\n4sg\n4s\n1sgp\nspp\nsg2\ns2g\ns0\n"
+     "srr\n4s/[[:lower:]]/\\\n/3\n,n\n1s/a/X/g\n4s2\n4p\nQ\n"},
+
+    // NUL bytes in lines are searched and substituted like any other.
+    {"NulBytesSearchedAndReplaced",
+     "e nuls\n/c/p\ng/c/s//X/\n,l\n1s/^/X/g\n1s/./Y/3\n$s/[^a]/_/g\n,l\n/\\(.\\)\\1/l\nw\nQ\n"},
+
     // Global commands.
     {"GlobalRunsItsListOnEachMatch", "e seed\ng/a/p\ng/a/s//A/\\\np\nv/A/n\ng/^/m0\n,n\ng/x/d\n.n\nQ\n"},
     {"GlobalAddsText", "e seed\ng/o/a\\\nafter \\\nit\n,n\nv/t/i\\\nbefore\\\n.\n,n\nQ\n"},
     {"GlobalIsUndoneWhole", "e seed\ng/a/d\n,n\nu\n,n\nu\n,n\ng/a/\n.n\nQ\n"},
     {"GlobalRefusals", "e seed\ng\ng x\ng/a/g/b/p\ng/[/p\ng//p\n2,1g/a/p\ng/z/p\n.n\nQ\n"},
+    {"QuitInsideAGlobal", "e seed\nG/a/\ns/a/A/\nQ\np\n"},
     {"InteractiveGlobal", "e seed\nG/a/\np\n&\n\nV/a/\ns/$/!/\n&\n,n\nG/o/\n&\nQ\n"},
 
     // Moving, copying, joining, the cut buffer.
@@ -106,13 +134,33 @@ const Session kSessions[] = {
     {"WriteAppendsWithW", "e seed\n1W log\n2,3W log\nW\nwq\n"},
     {"NamesNeedABlank", "e seed\nwx\nex\nrx\nfx\nWx\nQ\n"},
 
+    // Files without a final line end, and binary files (holding a NUL).
+    {"TextWithoutFinalNewlineGetsOne", "e open\nw same\nr open\n1r open\nw\n$s/t/T/\nw\nQ\n"},
+    {"BinaryWrittenBackAsItCame", "e binary\nw same\n2w last\n1w first\nr open\nw\nr binary\nw\nQ\n"},
+    {"BinaryLastLineChangedOrNoLongerLast",
+     "e binary\n$s/b/B/\nw changed\nu\n$m0\nw moved\nu\n$t0\nw copied\n1,$j\nw joined\nu\n$d\nw cut\n"
+     "u\na\nmore\n.\nw added\nQ\n"},
+    {"TextReadIntoBinary", "e open\nr binary\nw\n0r binary\nw both\ne binary\n0r open\nw\nQ\n"},
+
+    // Quitting after writing.
+    {"WriteThenQuitWhatever", "a\nx\n.\nwQ\n1wQ part\np\n"},
+    {"WriteThenQuitRefusals", "a\nx\n.\nwQx\nwQp f\n1Wq f\nWQ f\nQ\n"},
+
+    // Marks follow their lines as they move, and come back with undo.
+    {"MarksMoveWithTheirLines",
+     "e seed\n1ka\n1m$\n'an\nu\n'an\n2kb\n2t0\n'bn\nu\n'bn\n3kc\n3,4m0\n'cn\n2,3j\n'cn\nu\n'cn\n"
+     "4kd\n4s/a/A/\n'dn\nu\n'dn\nQ\n"},
+
     // Help, prompt, comments.
     {"HelpExplainsTheLastRefusal", "h\np\nh\nH\nb\nq x\nH\nh\ne nowhere\nh\nQ\n"},
     {"PromptIsToggled", "P\na\nx\n.\np\nP\np\nQ\n"},
     {"CommentsAndStrayAddresses", "e seed\n# all of it\n2#x\n.n\n3;#\n.n\n1,2h\n1u\n1q\n1P\nQ\n"},
 };
 
-const Files kSeed{{"seed", "alpha\nbeta\n\ngamma a.b\nto o\n"}};
+const Files kSeed{{"seed", "alpha\nbeta\n\ngamma a.b\nto o\n"},
+                  {"open", "one\ntwo"},
+                  {"binary", std::string("a\0b\ncd", 6)},
+                  {"nuls", std::string("a\0c\nzz\n\0\0b\n", 11)}};
 
 class EdAgreement : public ::testing::TestWithParam<Session> {};
 

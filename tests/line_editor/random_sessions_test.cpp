@@ -1,5 +1,5 @@
 // Many random sessions over ed's whole command set, shell aside, through
-// our editor and through GNU ed: at least 99 in 100 must come out the same,
+// our editor and through GNU ed: at least 995 in 1,000 must come out the same,
 // byte for byte, and none may crash or hang. The seed is fixed, so a
 // failure repeats; the sessions that differ are shown.
 #include <gtest/gtest.h>
@@ -11,7 +11,7 @@ namespace line_editor_test {
 namespace {
 
 TEST(RandomSessions, NearlyAllAsGnuEd) {
-    constexpr int kSessions = 600;
+    constexpr int kSessions = 2000;
     SessionMaker maker(20261225);
     int agreed = 0;
     for (int i = 0; i < kSessions; ++i) {
@@ -24,7 +24,7 @@ TEST(RandomSessions, NearlyAllAsGnuEd) {
             std::cout << "differs, session " << i << ":\n" << input << "\n";
         }
     }
-    EXPECT_GE(agreed * 100, kSessions * 99) << agreed << " of " << kSessions << " agree";
+    EXPECT_GE(agreed * 1000, kSessions * 995) << agreed << " of " << kSessions << " agree";
 }
 
 }  // namespace

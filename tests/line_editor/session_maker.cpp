@@ -10,29 +10,43 @@ constexpr const char* kSeparators[] = {",", ";", ",", "%"};
 constexpr const char* kPatternPieces[] = {
     "a",       "b",     "o",      "x",       ".",          "*",       "^a",     "e$",   "[ab]",  "[^a-c]",
     "[[:digit:]]", "[[:alpha:]]*", "[[:space:]]", "\\(a\\)\\1", "\\(o\\)*", "x\\{1,2\\}", "o\\{2\\}", "\\.", "[]x]",
-    "\\(b\\)\\(.\\)", ".*", "l\\{1,\\}", "\\(", "\\{1", "[a", "\\/", "n",
+    "\\(b\\)\\(.\\)", ".*", "l\\{1,\\}", "\\(", "\\{1", "[a", "\\/", "n", "\\<", "\\>", "b*", "^", "[^a]",
 };
 constexpr const char* kReplacements[] = {"X", "&&", "\\1", "<\\2>", "", "%", "a\\&b", "\\\\", "new\\\nline", "-"};
-constexpr const char* kSubstituteFlags[] = {"", "", "g", "p", "gp", "2", "n", "l", "3g", "0", "gg", "I", "x"};
-constexpr const char* kFileNames[] = {"f1", "f2", "seed.txt", "sub/f", "no such"};
+constexpr const char* kSubstituteFlags[] = {"", "", "g", "p", "gp", "2", "n", "l", "3g", "0", "gg", "I", "x", "2p", "gn", "3", "gl"};
+constexpr const char* kFileNames[] = {"f1", "f2", "seed.txt", "sub/f", "no such", "open.txt", "nul.bin", "cut.bin"};
 constexpr const char* kWords[] = {"alpha", "beta", "a.b", "xx", "oooo", "banana", "  lead", "tail  ", "a$b",
                                   "\\back", "tab\tbed", "12 34", "*", ".", "..", "", "bob bab", "ëé"};
 constexpr const char* kSimpleCommands[] = {
     "",   "",   "p", "n",  "l",  "pn", "d",   "dp", "j",  "jp", "=",  "z",   "z2",  "z5n", "y",  "x",
     "u",  "up", "h", "H",  "P",  "f",  "#c",  "q",  "Q",  "qp", "kz", "ka",  "kb",  "k",   "kA", "b",
     "pp", "ll", "s", "sg", "sp", "s2", "sr",  "w",  "W",  "wq", "e",  "E",   "r",   "ap", "dnp",
+    "wQ", "s3", "sgp", "spp", "s0", "s2g", "sgr", "'ap", "'bn", "'a,'bn", "kb", "ka",
 };
+constexpr const char* kFirstCommands[] = {"e seed.txt\n", "e seed.txt\n", "e open.txt\n", "e nul.bin\n", "e cut.bin\n"};
 
 }  // namespace
 
 const Files& SessionMaker::starting_files() {
-    static const Files kFiles{{"seed.txt", "alpha\nbeta\n\ngamma a.b\n"}};
+    // Text, text without a final line end, and binary files (a NUL byte
+    // in them), one of them without a final line end.
+    static const Files kFiles{{"seed.txt", "alpha\nbeta\n\ngamma a.b\n"},
+                              {"open.txt", "one\nTwo thrEE"},
+                              {"nul.bin", std::string("a\0c\nzz\n", 6)},
+                              {"cut.bin", std::string("x\0y\nBob\n\0ab", 12)}};
     return kFiles;
 }
 
 std::string SessionMaker::session() {
-    std::string input = chance(50) ? "e seed.txt\n" : "a\n" + text_lines();
+    std::string input = chance(50) ? any_of(kFirstCommands) : "a\n" + text_lines();
     for (int lines = pick(3, 14); lines > 0; --lines) input += command_line();
+    // Now and then the input ends in the middle of a command: a line
+    // handed over without its end, then the end-of-input key.
+    if (chance(10)) {
+        std::string cut = command_line();
+        cut.resize(static_cast<size_t>(pick(0, static_cast<int>(cut.size()) - 1)));
+        input += cut + "\x04";
+    }
     return input;
 }
 

@@ -169,6 +169,11 @@ TYPED_SESSIONS = [
     ("interrupt", "a{Enter}x{Enter}y{Ctrl+C},p{Enter}abc{Ctrl+C}h{Enter}"),
     ("substitute-undo-edit", "a{Enter}.*{Enter}..*{Enter}***{Enter}.{Enter}w g.txt{Enter},s/\\*/O/g{Enter},p{Enter}"
                              "u{Enter},p{Enter}s/\\./o/p{Enter}e g.txt{Enter}e g.txt{Enter},n{Enter}"),
+    # Each search after the first starts where the last match ended, no
+    # longer at the start of the line: the C library's regex without
+    # REG_STARTEND, as the page's has none.
+    ("matches-counted", "a{Enter}foo boo{Enter}b*o{Enter}.{Enter}1s/^/X/g{Enter}1s/o*/-/2{Enter}1s/o/0/3{Enter}"
+                        "2s/b*/+/2{Enter}1,2s/o/O/gp{Enter}s{Enter}sg2{Enter}s2{Enter},l{Enter}"),
 ]
 
 
