@@ -173,12 +173,14 @@ class Page:
         return pictures.decode_data_url(self.canvas_url())
 
     def wait_until(self, done, why_not):
+        """Waits until `done()` is true; else fails with `why_not`, or what
+        `why_not()` says then when it is a function."""
         deadline = time.monotonic() + PATIENCE
         while time.monotonic() < deadline:
             if done():
                 return
             time.sleep(0.2)
-        raise AssertionError(why_not)
+        raise AssertionError(why_not() if callable(why_not) else why_not)
 
     def wait_for_screen(self, why_not, actual_path):
         """Waits until the canvas passes `why_not` (which returns empty);

@@ -107,23 +107,45 @@ class PhoneLayout(PhoneTest):
               width: root.clientWidth, height: root.clientHeight, scrollWidth: root.scrollWidth,
               ratio: devicePixelRatio};""")
 
+    @staticmethod
+    def canvas_steps(shown):
+        """The canvas's box in the device pixels it is drawn on, and the
+        whole number of them per screen pixel that it is drawn at."""
+        canvas, ratio = shown["canvas"], shown["ratio"]
+        width = round(canvas["right"] * ratio) - round(canvas["left"] * ratio)
+        height = round(canvas["bottom"] * ratio) - round(canvas["top"] * ratio)
+        return width, height, width // 640
+
+    def unsettled(self, shown, phone):
+        """Why the page has not yet settled for `phone`'s viewport: the
+        page is not that wide, or the canvas is not yet at the largest whole
+        step that the viewport fits (the canvas is fitted a frame or so
+        after the viewport turns, and until then keeps the old viewport's
+        size); empty once it has."""
+        if shown["width"] != phone["width"]:
+            return "the page is %d wide, not %d" % (shown["width"], phone["width"])
+        width, height, scale = self.canvas_steps(shown)
+        ratio = shown["ratio"]
+        if scale < 1 or (width, height) != (640 * scale, 480 * scale):
+            return "the canvas is %d x %d device pixels, no whole step" % (width, height)
+        fits = lambda step: 640 * step / ratio <= shown["width"] and 480 * step / ratio <= shown["height"]
+        if scale > 1 and not fits(scale):
+            return "the canvas is at %dx, which the viewport does not fit" % scale
+        if fits(scale + 1):
+            return "the canvas is at %dx, and a larger step fits" % scale
+        return ""
+
     def check_layout(self, phone):
-        self.page.wait_until(lambda: self.layout()["width"] == phone["width"], "the page is not %(width)d wide" % phone)
+        # Measured once the canvas has settled at its size for the viewport:
+        # the largest whole number of device pixels per screen pixel.
+        self.page.wait_until(lambda: not self.unsettled(self.layout(), phone),
+                             lambda: self.unsettled(self.layout(), phone))
         shown = self.layout()
+        self.assertEqual(self.unsettled(shown, phone), "")
         canvas, row = shown["canvas"], shown["row"]
         self.assertLessEqual(canvas["bottom"], row["top"])
         self.assertLessEqual(row["bottom"], shown["controls"]["top"])
         self.assertLessEqual(shown["scrollWidth"], shown["width"], "the page scrolls sideways")
-        # The largest whole number of device pixels per screen pixel, in the
-        # device pixels that the canvas's box is drawn on.
-        ratio = shown["ratio"]
-        width = round(canvas["right"] * ratio) - round(canvas["left"] * ratio)
-        height = round(canvas["bottom"] * ratio) - round(canvas["top"] * ratio)
-        scale = width // 640
-        self.assertGreaterEqual(scale, 1)
-        self.assertEqual((width, height), (640 * scale, 480 * scale))
-        self.assertTrue(640 * (scale + 1) / ratio > shown["width"] or 480 * (scale + 1) / ratio > shown["height"],
-                        "a larger step fits")
         # Every key, thumb-sized, on the screen with the canvas.
         self.assertEqual({key["name"] for key in shown["keys"]}, ROW_KEYS)
         for key in shown["keys"]:
