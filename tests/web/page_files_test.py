@@ -15,8 +15,7 @@ import tempfile
 import unittest
 
 from selenium.webdriver.common.by import By
-from selenium.webdriver.support.select import Select
-
+import engines
 from page_driver import Page, Site, headless_screen, same_as
 
 SITE = SCRIPTED = PATTERNS = OUTPUT = None
@@ -113,9 +112,6 @@ class FilesPage(Page):
         return self.driver.execute_script("""
             return Array.from(document.querySelectorAll('#files option'))
               .map(o => [o.parentNode.label, o.textContent, o.value])""")
-
-    def choose(self, value):
-        Select(self.driver.find_element(By.ID, "files")).select_by_value(value)
 
     def click(self, element_id):
         self.driver.find_element(By.ID, element_id).click()
@@ -215,14 +211,16 @@ class KeptFiles(FilesTest):
         self.fail_unless_all_kept(page, {"held.txt": b"2\n0102\n"})
         self.assertFalse(page.shown("not-kept"))
 
+    @engines.needs("refused-storage")
     def test_storage_the_browser_refuses_is_said(self):
-        page = self.open_page(prefs={"profile.default_content_setting_values.cookies": 2})
+        page = self.open_page(refuse_storage=True)
         page.add_files([("refused.txt", b"2\n0102\n")])
         page.wait_until(lambda: page.shown("not-kept"), "the page did not say the file was not kept")
         self.assertIn("Not kept: the browser did not save refused.txt", page.text_of("not-kept-text"))
         self.assertNotIn("refused.txt", claimed_kept(page.status_said()))
         self.assertIn(("Your files", "refused.txt (not kept)", "refused.txt"), [tuple(o) for o in page.listed()])
 
+    @engines.needs("tmpfs-profile")
     @unittest.skipUnless(os.geteuid() == 0, "the browser's small disk is a tmpfs, which only root can mount")
     def test_a_file_larger_than_the_disk_is_not_claimed_and_the_rest_is_kept(self):
         disk = tempfile.mkdtemp(prefix="mervo-small-disk-")
@@ -269,10 +267,11 @@ class Samples(FilesTest):
                 page.reload()
                 self.expect_screen(page, load % name, sample, "sample-" + name.replace("/", "-"))
 
+    @engines.needs("downloads")
     def test_the_samples_are_listed_apart_downloaded_and_never_changed(self):
         downloads = tempfile.mkdtemp(prefix="mervo-downloads-", dir=OUTPUT)
         page = self.open_page()
-        page.driver.execute_cdp_cmd("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": downloads})
+        page.allow_downloads(downloads)
         samples = [(heading, text) for heading, text, value in page.listed()]
         self.assertEqual(samples, [("Samples (read-only)", "patterns/" + name) for name in sorted(os.listdir(PATTERNS))])
         page.choose("/samples/" + SAMPLE)

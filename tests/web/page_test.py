@@ -17,8 +17,7 @@ import unittest
 from PIL import Image
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
-from selenium.webdriver.support.select import Select
-
+import engines
 import pictures
 from gif_reading import first_difference, read_gif
 from page_driver import CLASSIC_RULE_KEYS, Page, Site, headless_run, headless_screen, same_as, seeded_screens
@@ -234,17 +233,17 @@ class CreateAFile(PageTest):
             "return Array.from(document.getElementById('files').options).map(o => o.value)")
         self.assertIn(name, listed)
 
+    @engines.needs("downloads")
     def test_the_page_lists_downloads_and_deletes_the_written_file(self):
         downloads = os.path.join(OUTPUT, "downloads")
         shutil.rmtree(downloads, ignore_errors=True)
         os.makedirs(downloads)
-        self.page.driver.execute_cdp_cmd("Browser.setDownloadBehavior",
-                                         {"behavior": "allow", "downloadPath": downloads})
+        self.page.allow_downloads(downloads)
         self.create_glider()
         listed = lambda: self.page.driver.execute_script(
             "return Array.from(document.getElementById('files').options).map(o => o.value)")
         self.page.wait_until(lambda: "glider2.txt" in listed(), "the page does not list glider2.txt")
-        Select(self.page.driver.find_element(By.ID, "files")).select_by_value("glider2.txt")
+        self.page.choose("glider2.txt")
         self.page.driver.find_element("id", "download-file").click()
         path = os.path.join(downloads, "glider2.txt")
         self.page.wait_until(lambda: os.path.exists(path), "glider2.txt was not downloaded")
@@ -317,6 +316,7 @@ class Controls(PageTest):
         self.page.wait_until(lambda: self.page.driver.execute_script(full) == "", "still full screen")
 
 
+@engines.needs("downloads")
 class Recording(PageTest):
     """Record and Stop, or Ctrl+Shift+F5 twice: the page downloads a GIF of
     what the canvas showed, and says its name and size."""
@@ -340,8 +340,7 @@ class Recording(PageTest):
                 shutil.rmtree(downloads, ignore_errors=True)
                 os.makedirs(downloads)
                 self.page.load()
-                self.page.driver.execute_cdp_cmd("Browser.setDownloadBehavior",
-                                                 {"behavior": "allow", "downloadPath": downloads})
+                self.page.allow_downloads(downloads)
                 self.page.type("x")
                 self.expect_screen(pictures.read_png(os.path.join(REFERENCES, "main-screen.png")), "main-screen")
                 self.work(control)
@@ -381,6 +380,8 @@ class Pace(PageTest):
         at_prompt = headless_screen(SCRIPTED, keys, with_samples=PATTERNS)
         for name, hidden in self.CASES:
             with self.subTest(name):
+                if hidden:
+                    engines.skip_unless(self, "hidden-tab")
                 self.page.load()
                 self.page.type(keys)
                 self.expect_screen(at_prompt, "pace-" + name)
@@ -398,11 +399,11 @@ class Pace(PageTest):
                 self.assertLessEqual(generations, self.PASSES + 1)
 
 
+@engines.needs("preload")
 class WithoutWebAssembly(PageTest):
     def test_the_page_says_the_browser_cannot_run_it(self):
         # A browser without WebAssembly, as far as the page can tell.
-        self.page.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
-                                         {"source": "delete window.WebAssembly;"})
+        self.page.preload("delete window.WebAssembly;")
         self.page.driver.get(site.url)
         self.page.wait_until(lambda: self.page.shown("no-program"), "no message")
         self.assertIn("WebAssembly", self.page.text_of("no-program"))
