@@ -61,6 +61,7 @@ async function main() {
     },
     // The element as the page shows it: a PNG, in base64.
     shot: async ({selector}) => (await page.$(selector)).screenshot({encoding: 'base64'}),
+    pageShot: () => page.screenshot({encoding: 'base64'}),
     select: ({selector, value}) => page.select(selector, value).then(() => null),
     viewport: ({viewport}) => page.setViewport(viewport).then(() => null),
     tap: ({x, y}) => page.touchscreen.tap(x, y).then(() => null),

@@ -99,6 +99,9 @@ class FirefoxDriver:
     def execute_async_script(self, body, *args):
         return self.ask("script", body=body, args=list(args), isAsync=True)
 
+    def get_screenshot_as_png(self):
+        return base64.b64decode(self.ask("pageShot"))
+
     def find_element(self, by, value):
         selector = css_of(by, value)
         if not self.execute_script("return !!document.querySelector(arguments[0])", selector):

@@ -65,8 +65,10 @@ def script_keys(script):
 
 def selenium_keys(script):
     """The keys of a script in mervo-scripted's notation, for send_keys:
-    Ctrl+letter is the letter with Control held, and let go after it."""
-    return [Keys.CONTROL + key[-1].lower() + Keys.NULL if key.startswith("Ctrl+")
+    Ctrl+letter is the letter with Control held, and let go after it by
+    Control once more (WebKitWebDriver takes Keys.NULL for a key, and keeps
+    Control down)."""
+    return [Keys.CONTROL + key[-1].lower() + Keys.CONTROL if key.startswith("Ctrl+")
             else NAMED_KEYS[key] if len(key) > 1 else key for key in script_keys(script)]
 
 

@@ -7,6 +7,7 @@ place whatever the controls show.
 page_files_test.py SITE MERVO_SCRIPTED PATTERN_DIR OUTPUT_DIR [unittest arguments]
 """
 import base64
+import io
 import os
 import re
 import subprocess
@@ -16,6 +17,8 @@ import unittest
 
 from selenium.webdriver.common.by import By
 import engines
+from PIL import Image
+
 from page_driver import Page, Site, headless_screen, same_as
 
 SITE = SCRIPTED = PATTERNS = OUTPUT = None
@@ -286,6 +289,25 @@ class Samples(FilesTest):
         page.wait_until(lambda: os.path.exists(path), "the sample was not downloaded")
         with open(path, "rb") as got, open(os.path.join(PATTERNS, "glider.txt"), "rb") as sample:
             self.assertEqual(got.read(), sample.read())
+
+
+    def test_the_chosen_row_is_readable(self):
+        page = self.open_page()
+        # The left part of the chosen row (where its name is, away from the
+        # scroll bar) in the picture of the viewport: the Files list shows
+        # one row a line, its headings among them.
+        box = page.driver.execute_script("""
+            var list = document.getElementById('files'), r = list.getBoundingClientRect();
+            var rows = Array.from(list.querySelectorAll('optgroup, option'));
+            var row = rows.indexOf(list.options[list.selectedIndex]), height = list.clientHeight / list.size;
+            var top = r.top + list.clientTop + row * height;
+            return [r.left + list.clientLeft, top, r.left + list.clientLeft + list.clientWidth / 2, top + height]
+              .map(v => Math.round(v * devicePixelRatio));""")
+        shot = Image.open(io.BytesIO(page.driver.get_screenshot_as_png())).convert("L").crop(box)
+        counts = shot.histogram()
+        background = max(range(256), key=counts.__getitem__)
+        text = sum(n for level, n in enumerate(counts) if abs(level - background) >= 96)
+        self.assertGreater(text, 20, "the chosen row's text is not seen against its background")
 
 
 class DeleteAndUndo(FilesTest):
