@@ -67,17 +67,25 @@ class Firefox:
     BROWSER = "/usr/bin/firefox-esr"
     lacks = {
         "soft-keyboard": "WebDriver BiDi has no text composition, as a phone's soft keyboard types",
+        "full-screen": "headless Firefox refuses the page full screen (a fullscreenerror), even on a click",
+        "tmpfs-profile": "Firefox completes a storage write larger than its profile's small disk, so nothing is "
+                         "refused for the page to say",
     }
 
     def start(self, profile, phone=None, prefs=None, refuse_storage=False):
         no_chromium_prefs(prefs)
         downloads = os.path.join(profile, "downloads")
-        viewport = {"width": DESKTOP[0], "height": DESKTOP[1]}
+        viewport, settings = {"width": DESKTOP[0], "height": DESKTOP[1]}, {}
         if phone:
+            # The viewport is WebDriver BiDi's to emulate; a touch screen's
+            # pointer and scroll bars over the page are Firefox's settings.
             viewport = self.viewport_of(phone)
+            settings = {"ui.primaryPointerCapabilities": 1, "ui.allPointerCapabilities": 1,
+                        "ui.useOverlayScrollbars": 1, "dom.w3c_touch_events.enabled": 1}
+        if refuse_storage:
+            settings["network.cookie.cookieBehavior"] = 2
         return FirefoxDriver(self.BROWSER, os.environ.get("MERVO_NODE_MODULES", ""), profile, downloads,
-                             prefs={"network.cookie.cookieBehavior": 2} if refuse_storage else {},
-                             viewport=viewport)
+                             prefs=settings, viewport=viewport)
 
     @staticmethod
     def viewport_of(phone):

@@ -237,7 +237,8 @@ class KeptFiles(FilesTest):
         # Random, which the browser's storage cannot compress.
         page.add_files([("large.bin", os.urandom(48 << 20))])
         self.addCleanup(os.remove, os.path.join(OUTPUT, "large.bin"))
-        page.wait_until(lambda: page.shown("not-kept"), "the page did not say large.bin was not kept")
+        page.wait_until(lambda: page.shown("not-kept"), lambda: "the page did not say large.bin was not kept: %r, %r"
+                        % (page.status_said(), page.listed()[:3]))
         self.assertIn("Not kept: the browser did not save large.bin (it has no room left)",
                       page.text_of("not-kept-text"))
         self.assertIn("Download large.bin", page.text_of("not-kept-downloads"))

@@ -16,7 +16,8 @@ import unittest
 
 from PIL import Image
 from selenium.webdriver.common.by import By
-from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.common.keys import Keys as Key
+
 import engines
 import pictures
 from gif_reading import first_difference, read_gif
@@ -95,6 +96,32 @@ class SameAsHeadless(PageTest):
                 self.page.load()
                 self.page.type(keys)
                 self.expect_screen(expected, name)
+
+
+class Keys(PageTest):
+    """Keys typed at the menu: a key without a character starts R)andom with
+    its first code, 0, and its second is typed at the passes prompt, where
+    the screen shows it as code page 437 draws it."""
+    CASES = [  # name, keys, what mervo-scripted is given for the same codes
+        ("letter_and_digits", "r12", "r12"),
+        ("backspace", "r12" + Key.BACKSPACE, "r12{BS}"),
+        ("arrow", Key.ARROW_UP, "{Up}"),
+        ("f1", Key.F1, "{F1}"),
+        ("f12", Key.F12, "{F12}"),
+        ("shift_f5", Key.SHIFT + Key.F5, "r" + bytes([88]).decode("cp437")),
+        ("ctrl_f1", Key.CONTROL + Key.F1, "r" + bytes([94]).decode("cp437")),
+        ("alt_f10", Key.ALT + Key.F10, "r" + bytes([113]).decode("cp437")),
+        ("shift_f11", Key.SHIFT + Key.F11, "r" + bytes([135]).decode("cp437")),
+        ("alt_f12", Key.ALT + Key.F12, "r" + bytes([140]).decode("cp437")),
+    ]
+
+    def test_cases(self):
+        for name, keys, script in self.CASES:
+            with self.subTest(name):
+                self.page.load()
+                self.page.type("x")
+                self.page.press(keys)
+                self.expect_screen(headless_screen(SCRIPTED, "x" + script), "keys-" + name)
 
 
 class RandomRun(PageTest):
@@ -289,10 +316,10 @@ class Controls(PageTest):
     CASES = [  # name, button or keys, what the tab's title then says
         ("slower_button", "#slower", "pace ×1/2"),
         ("faster_button", "#faster", "pace ×2"),
-        ("slower_key", Keys.CONTROL + Keys.F11, "pace ×1/2"),
-        ("faster_key", Keys.CONTROL + Keys.F12, "pace ×2"),
+        ("slower_key", Key.CONTROL + Key.F11, "pace ×1/2"),
+        ("faster_key", Key.CONTROL + Key.F12, "pace ×2"),
         ("save_button", "#save-screen", "saved mervo-"),
-        ("save_key", Keys.CONTROL + Keys.F5, "saved mervo-"),
+        ("save_key", Key.CONTROL + Key.F5, "saved mervo-"),
     ]
 
     def test_cases(self):
@@ -307,12 +334,13 @@ class Controls(PageTest):
                 self.page.wait_until(lambda: says in self.page.driver.title,
                                      "the title says %r" % self.page.driver.title)
 
+    @engines.needs("full-screen")
     def test_full_screen_shows_the_screen_alone_and_comes_back(self):
         self.page.load()
         full = "return document.fullscreenElement ? document.fullscreenElement.id : ''"
         self.page.driver.find_element(By.ID, "full-screen").click()
         self.page.wait_until(lambda: self.page.driver.execute_script(full) == "stage", "not full screen")
-        self.page.driver.find_element(By.ID, "screen").send_keys(Keys.ALT + Keys.ENTER)
+        self.page.driver.find_element(By.ID, "screen").send_keys(Key.ALT + Key.ENTER)
         self.page.wait_until(lambda: self.page.driver.execute_script(full) == "", "still full screen")
 
 
@@ -322,7 +350,7 @@ class Recording(PageTest):
     what the canvas showed, and says its name and size."""
     CASES = [  # name, what starts and stops the recording
         ("button", "#record"),
-        ("key", Keys.CONTROL + Keys.SHIFT + Keys.F5),
+        ("key", Key.CONTROL + Key.SHIFT + Key.F5),
     ]
     RUN = "Fpatterns/glider.txt{Enter}4{Enter}"
 
