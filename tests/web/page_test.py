@@ -132,8 +132,14 @@ class RandomRun(PageTest):
         self.page.type("x")
         self.page.wait_for_screen(same_as(pictures.read_png(os.path.join(REFERENCES, "main-screen.png"))),
                                   actual_path("random-run-menu"))
-        run = seeded_screens(SCRIPTED, "xr10{Enter}", started, int(time.time()))
-        self.page.type("r10{Enter}")
+        run = seeded_screens(SCRIPTED, "xr50{Enter}", started, int(time.time()))
+        self.page.type("r50")
+        self.page.watch_status_line()
+        self.page.type("{Enter}")
+        # The message box counts every generation of the run: the prompt,
+        # a line for each (the last one's may clear at once), the empty line.
+        lines, _ = self.page.status_line_watched()
+        self.assertGreaterEqual(len(lines) - 2, 50)
         self.page.wait_for_screen(run, actual_path("random-run"))
 
 
