@@ -93,14 +93,7 @@ class Firefox:
                 "isMobile": True, "hasTouch": phone["touch"]}
 
     def allow_downloads(self, page, folder):
-        # The profile's download folder, set when Firefox started, is
-        # `folder` from now on.
-        downloads = os.path.join(page.profile, "downloads")
-        if os.path.islink(downloads):
-            os.remove(downloads)
-        else:
-            shutil.rmtree(downloads, ignore_errors=True)
-        os.symlink(os.path.abspath(folder), downloads)
+        point_downloads(page.profile, folder)
 
     def preload(self, page, source):
         page.driver.ask("preload", source=source)
@@ -120,7 +113,6 @@ class WebKit:
     DRIVER = "/usr/bin/WebKitWebDriver"
     BROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
     lacks = {
-        "downloads": "WebKitWebDriver has no way to let a page download files to a folder",
         "phone": "WebKitWebDriver cannot emulate a phone's screen, its pixel ratio or its touch",
         "soft-keyboard": "WebKitWebDriver cannot emulate a phone's soft keyboard",
         "preload": "WebKitWebDriver cannot run a script before the page's own",
@@ -137,10 +129,35 @@ class WebKit:
         options = webdriver.WebKitGTKOptions()
         options.binary_location = self.BROWSER
         options.add_argument("--automation")
-        os.environ["DISPLAY"] = WebKit.display
-        driver = webdriver.WebKitGTK(executable_path=self.DRIVER, options=options)
+        # WebKitGTK downloads into the desktop's download folder, without
+        # asking: the profile's, named in a desktop setting of its own.
+        config = os.path.join(profile, "config")
+        os.mkdir(config)
+        with open(os.path.join(config, "user-dirs.dirs"), "w") as f:
+            f.write('XDG_DOWNLOAD_DIR="%s"\n' % os.path.join(profile, "downloads"))
+        saved = dict(os.environ)
+        os.environ.update(DISPLAY=WebKit.display, XDG_CONFIG_HOME=config)
+        try:
+            driver = webdriver.WebKitGTK(executable_path=self.DRIVER, options=options)
+        finally:
+            os.environ.clear()
+            os.environ.update(saved)
         driver.set_window_size(*DESKTOP)
         return driver
+
+    def allow_downloads(self, page, folder):
+        point_downloads(page.profile, folder)
+
+
+def point_downloads(profile, folder):
+    """The profile's download folder, set when the browser started, is
+    `folder` from now on."""
+    downloads = os.path.join(profile, "downloads")
+    if os.path.islink(downloads):
+        os.remove(downloads)
+    else:
+        shutil.rmtree(downloads, ignore_errors=True)
+    os.symlink(os.path.abspath(folder), downloads)
 
 
 def no_chromium_prefs(prefs):
