@@ -115,7 +115,7 @@ class WebKit:
     lacks = {
         "phone": "WebKitWebDriver cannot emulate a phone's screen, its pixel ratio or its touch",
         "soft-keyboard": "WebKitWebDriver cannot emulate a phone's soft keyboard",
-        "preload": "WebKitWebDriver cannot run a script before the page's own",
+        "preload": "WebKitWebDriver speaks WebDriver classic, which cannot run a script before the page's own",
         "refused-storage": "WebKitWebDriver has no setting that refuses a page the browser's storage",
         "tmpfs-profile": "WebKitWebDriver's sessions keep the page's storage in memory, not in a profile",
         "hidden-tab": "a window that WebKitWebDriver opens over the page leaves the page shown, never hidden",
@@ -130,13 +130,16 @@ class WebKit:
         options.binary_location = self.BROWSER
         options.add_argument("--automation")
         # WebKitGTK downloads into the desktop's download folder, without
-        # asking: the profile's, named in a desktop setting of its own.
+        # asking: the profile's, named in a desktop setting of its own; the
+        # desktop's other folders (its list of recent files) are the
+        # profile's too.
         config = os.path.join(profile, "config")
         os.mkdir(config)
         with open(os.path.join(config, "user-dirs.dirs"), "w") as f:
             f.write('XDG_DOWNLOAD_DIR="%s"\n' % os.path.join(profile, "downloads"))
         saved = dict(os.environ)
-        os.environ.update(DISPLAY=WebKit.display, XDG_CONFIG_HOME=config)
+        os.environ.update(DISPLAY=WebKit.display, XDG_CONFIG_HOME=config,
+                          XDG_DATA_HOME=os.path.join(profile, "data"), XDG_CACHE_HOME=os.path.join(profile, "cache"))
         try:
             driver = webdriver.WebKitGTK(executable_path=self.DRIVER, options=options)
         finally:
