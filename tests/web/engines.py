@@ -68,8 +68,8 @@ class Firefox:
     lacks = {
         "soft-keyboard": "WebDriver BiDi has no text composition, as a phone's soft keyboard types",
         "full-screen": "headless Firefox refuses the page full screen (a fullscreenerror), even on a click",
-        "tmpfs-profile": "Firefox completes a storage write larger than its profile's small disk, so nothing is "
-                         "refused for the page to say",
+        "tmpfs-profile": "Firefox says a storage write larger than its profile's small disk is done (and after "
+                         "a reload the file is not there), so nothing is refused for the page to say",
     }
 
     def start(self, profile, phone=None, prefs=None, refuse_storage=False):
