@@ -134,6 +134,7 @@ class RandomRun(PageTest):
                                   actual_path("random-run-menu"))
         run = seeded_screens(SCRIPTED, "xr50{Enter}", started, int(time.time()))
         self.page.type("r50")
+        self.expect_screen(headless_screen(SCRIPTED, "xr50"), "random-run-prompt")
         self.page.watch_status_line()
         self.page.type("{Enter}")
         # The message box counts every generation of the run: the prompt,
