@@ -45,10 +45,11 @@ install:
 	cmake --build $(BUILD) -j $(JOBS) --target mervo mervo-scripted icons
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
-# Everything the tests use, the web site included: the native build brings
+# Everything the tests use, the web site included (and puppeteer-core, for
+# the page's tests in Firefox, in $(BUILD)/node): the native build brings
 # the em++ build in $(WEB_BUILD) up to date, sharing its parallel jobs.
 build:
-	scripts/install-deps test
+	scripts/install-deps test $(BUILD)/node
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMERVO_TESTS=ON \
 	  -DMERVO_WEB_BUILD=$(abspath $(WEB_BUILD)) $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j $(JOBS)

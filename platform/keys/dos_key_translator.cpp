@@ -17,12 +17,6 @@ constexpr KeyCode kByteKeys[] = {
 };
 
 constexpr KeyCode kScanKeys[] = {
-    {Key::kF1, scan::function_key(1)},   {Key::kF2, scan::function_key(2)},
-    {Key::kF3, scan::function_key(3)},   {Key::kF4, scan::function_key(4)},
-    {Key::kF5, scan::function_key(5)},   {Key::kF6, scan::function_key(6)},
-    {Key::kF7, scan::function_key(7)},   {Key::kF8, scan::function_key(8)},
-    {Key::kF9, scan::function_key(9)},   {Key::kF10, scan::function_key(10)},
-    {Key::kF11, scan::function_key(11)}, {Key::kF12, scan::function_key(12)},
     {Key::kHome, scan::kHome},           {Key::kUp, scan::kUp},
     {Key::kPageUp, scan::kPageUp},       {Key::kLeft, scan::kLeft},
     {Key::kRight, scan::kRight},         {Key::kEnd, scan::kEnd},
@@ -45,7 +39,19 @@ std::optional<uint8_t> look_up(const KeyCode (&table)[N], Key key) {
     return std::nullopt;
 }
 
+// The modifier that picks a function key's code: Alt before Ctrl, and Ctrl
+// before Shift, as the PC's BIOS looks at them.
+scan::Held held_of(const KeyPress& press) {
+    if (press.alt) return scan::Held::kAlt;
+    if (press.ctrl) return scan::Held::kCtrl;
+    return press.shift ? scan::Held::kShift : scan::Held::kNone;
+}
+
 std::optional<DosKey> key_without_text(const KeyPress& press) {
+    if (press.key >= Key::kF1 && press.key <= Key::kF12) {
+        const int n = static_cast<int>(press.key) - static_cast<int>(Key::kF1) + 1;
+        return DosKey{true, scan::function_key(n, held_of(press))};
+    }
     if (const auto code = look_up(kByteKeys, press.key)) return DosKey{false, *code};
     if (const auto scan = look_up(kScanKeys, press.key)) return DosKey{true, *scan};
     if (!press.num_lock)

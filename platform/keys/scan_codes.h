@@ -13,8 +13,15 @@ constexpr uint8_t kF12 = 134;
 constexpr uint8_t kHome = 71, kUp = 72, kPageUp = 73, kLeft = 75, kRight = 77;
 constexpr uint8_t kEnd = 79, kDown = 80, kPageDown = 81, kInsert = 82, kDelete = 83;
 
-constexpr uint8_t function_key(int n) {  // n from 1 to 12
-    return n <= 10 ? static_cast<uint8_t>(kF1 + n - 1) : static_cast<uint8_t>(kF11 + n - 11);
+// A function key's codes with Shift, Ctrl or Alt held, DOS's own: Shift+F1
+// to Shift+F10 are 84 to 93, and Shift+F11 and Shift+F12 135 and 136.
+enum class Held { kNone, kShift, kCtrl, kAlt };
+constexpr uint8_t kHeldF1[] = {kF1, 84, 94, 104};
+constexpr uint8_t kHeldF11[] = {kF11, 135, 137, 139};
+
+constexpr uint8_t function_key(int n, Held held = Held::kNone) {  // n from 1 to 12
+    const auto h = static_cast<int>(held);
+    return n <= 10 ? static_cast<uint8_t>(kHeldF1[h] + n - 1) : static_cast<uint8_t>(kHeldF11[h] + n - 11);
 }
 
 // The scan code of a letter key, for Alt+letter.

@@ -1,5 +1,6 @@
-"""The web page in headless Chromium, worked as a user works it, and the
-same keys through mervo-scripted for the screens the page must show."""
+"""The web page in a browser (engines.py says which), worked as a user
+works it, and the same keys through mervo-scripted for the screens the page
+must show."""
 import functools
 import http.server
 import os
@@ -9,14 +10,13 @@ import tempfile
 import threading
 import time
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.select import Select
 
+import engines
 import pictures
 
-CHROMEDRIVER = "/usr/bin/chromedriver"
 # Set, the page sees a browser without JS Promise Integration and loads the
 # build with Asyncify, as in a browser that lacks it.
 WITHOUT_JSPI = bool(os.environ.get("MERVO_PAGE_WITHOUT_JSPI"))
@@ -69,8 +69,10 @@ def script_keys(script):
 
 def selenium_keys(script):
     """The keys of a script in mervo-scripted's notation, for send_keys:
-    Ctrl+letter is the letter with Control held, and let go after it."""
-    return [Keys.CONTROL + key[-1].lower() + Keys.NULL if key.startswith("Ctrl+")
+    Ctrl+letter is the letter with Control held, and let go after it by
+    Control once more (WebKitWebDriver takes Keys.NULL for a key, and keeps
+    Control down)."""
+    return [Keys.CONTROL + key[-1].lower() + Keys.CONTROL if key.startswith("Ctrl+")
             else NAMED_KEYS[key] if len(key) > 1 else key for key in script_keys(script)]
 
 
@@ -107,28 +109,22 @@ class _QuietHandler(http.server.SimpleHTTPRequestHandler):
 
 class Page:
     """One browser with a profile of its own (so nothing is kept from
-    another test) on the site's page; the profile in the folder `profile_in`
-    when given, and the browser's settings `prefs`."""
+    another test) on the site's page, in the engine the tests run in
+    (engines.py); the profile in the folder `profile_in` when given, and
+    Chromium's settings `prefs`."""
 
-    def __init__(self, site, phone=None, profile_in=None, prefs=None, without_jspi=WITHOUT_JSPI):
-        """`phone`: the device metrics of a phone for Chromium to emulate
-        (width, height, pixelRatio, touch), else a desktop window.
+    def __init__(self, site, phone=None, profile_in=None, prefs=None, refuse_storage=False,
+                 without_jspi=WITHOUT_JSPI):
+        """`phone`: the device metrics of a phone for the browser to emulate
+        (width, height, pixelRatio, touch), else a desktop window;
+        `refuse_storage`: the browser refuses the page its storage;
         `without_jspi`: the browser seems to have no JS Promise Integration."""
         self.site = site
-        self.profile = tempfile.mkdtemp(prefix="mervo-chromium-", dir=profile_in)
-        options = webdriver.ChromeOptions()
-        for argument in ["--headless=new", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage",
-                         "--user-data-dir=" + self.profile]:
-            options.add_argument(argument)
-        if phone:
-            options.add_experimental_option("mobileEmulation", {"deviceMetrics": phone})
-        else:
-            options.add_argument("--window-size=1400,1000")
-        if prefs:
-            options.add_experimental_option("prefs", prefs)
-        self.driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
+        self.engine = engines.engine
+        self.profile = engines.new_profile(profile_in)
+        self.driver = self.engine.start(self.profile, phone=phone, prefs=prefs, refuse_storage=refuse_storage)
         if without_jspi:
-            self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": HIDE_JSPI})
+            self.preload(HIDE_JSPI)
 
     def close(self):
         self.driver.quit()
@@ -148,6 +144,29 @@ class Page:
     def type(self, script):
         self.driver.find_element(By.ID, "screen").send_keys(*selenium_keys(script))
 
+    def press(self, keys):
+        """Selenium's keys (Keys.CONTROL + Keys.F12 …) typed into the canvas."""
+        self.driver.find_element(By.ID, "screen").send_keys(keys)
+
+    def click(self, selector):
+        self.driver.find_element(By.CSS_SELECTOR, selector).click()
+
+    def choose(self, value):
+        """The Files list's option of `value` chosen, as a click on it does."""
+        if self.engine.name == "firefox":
+            self.driver.ask("select", selector="#files", value=value)
+        else:
+            Select(self.driver.find_element(By.ID, "files")).select_by_value(value)
+
+    def allow_downloads(self, folder):
+        """What the page downloads from now on lands in `folder`."""
+        self.engine.allow_downloads(self, folder)
+
+    def preload(self, source):
+        """The script `source` runs in the page before the page's own,
+        from the next load on."""
+        self.engine.preload(self, source)
+
     def type_ctrl_f12(self):
         self.driver.find_element(By.ID, "screen").send_keys(Keys.CONTROL + Keys.F12)
 
@@ -165,11 +184,7 @@ class Page:
     def hide_for(self, seconds):
         """Another tab in front for a while: the page is hidden, as a
         browser hides a tab that is not shown."""
-        shown = self.driver.current_window_handle
-        self.driver.switch_to.new_window("tab")
-        time.sleep(seconds)
-        self.driver.close()
-        self.driver.switch_to.window(shown)
+        self.engine.hide_for(self, seconds, time.sleep)
 
     def canvas_png(self):
         return pictures.png_bytes_of_data_url(self.canvas_url())

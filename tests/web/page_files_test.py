@@ -9,6 +9,7 @@ canvas in its place whatever the controls show.
 page_files_test.py SITE MERVO_SCRIPTED PATTERN_DIR OUTPUT_DIR [unittest arguments]
 """
 import base64
+import io
 import os
 import re
 import subprocess
@@ -18,7 +19,8 @@ import time
 import unittest
 
 from selenium.webdriver.common.by import By
-from selenium.webdriver.support.select import Select
+import engines
+from PIL import Image
 
 from page_driver import Page, Site, headless_screen, same_as
 
@@ -165,9 +167,6 @@ class FilesPage(Page):
             return Array.from(document.querySelectorAll('#files option'))
               .map(o => [o.parentNode.label, o.textContent, o.value])""")
 
-    def choose(self, value):
-        Select(self.driver.find_element(By.ID, "files")).select_by_value(value)
-
     def click(self, element_id):
         self.driver.find_element(By.ID, element_id).click()
 
@@ -286,8 +285,9 @@ class KeptFiles(FilesTest):
         self.fail_unless_all_kept(page, {"held.txt": b"2\n0102\n"})
         self.assertFalse(page.shown("not-kept"))
 
+    @engines.needs("refused-storage")
     def test_storage_the_browser_refuses_is_said(self):
-        page = self.open_page(prefs={"profile.default_content_setting_values.cookies": 2})
+        page = self.open_page(refuse_storage=True)
         page.add_files([("refused.txt", b"2\n0102\n")])
         page.wait_until(lambda: page.shown("not-kept"), "the page did not say the file was not kept")
         self.assertIn("Not kept: the browser did not save refused.txt", page.text_of("not-kept-text"))
@@ -295,6 +295,7 @@ class KeptFiles(FilesTest):
         self.assertIn(("Your files", "refused.txt (not kept)", "refused.txt"), [tuple(o) for o in page.listed()])
         self.assertTrue(page.asks_before_leaving(), "leaving would lose refused.txt")
 
+    @engines.needs("tmpfs-profile")
     @unittest.skipUnless(os.geteuid() == 0, "the browser's small disk is a tmpfs, which only root can mount")
     def test_a_file_larger_than_the_disk_is_not_claimed_and_the_rest_is_kept(self):
         disk = tempfile.mkdtemp(prefix="mervo-small-disk-")
@@ -308,7 +309,8 @@ class KeptFiles(FilesTest):
         # Random, which the browser's storage cannot compress.
         page.add_files([("large.bin", os.urandom(48 << 20))])
         self.addCleanup(os.remove, os.path.join(OUTPUT, "large.bin"))
-        page.wait_until(lambda: page.shown("not-kept"), "the page did not say large.bin was not kept")
+        page.wait_until(lambda: page.shown("not-kept"), lambda: "the page did not say large.bin was not kept: %r, %r"
+                        % (page.status_said(), page.listed()[:3]))
         self.assertIn("Not kept: the browser did not save large.bin (it has no room left)",
                       page.text_of("not-kept-text"))
         self.assertIn("Download large.bin", page.text_of("not-kept-downloads"))
@@ -341,10 +343,11 @@ class Samples(FilesTest):
                 page.reload()
                 self.expect_screen(page, load % name, sample, "sample-" + name.replace("/", "-"))
 
+    @engines.needs("downloads")
     def test_the_samples_are_listed_apart_downloaded_and_never_changed(self):
         downloads = tempfile.mkdtemp(prefix="mervo-downloads-", dir=OUTPUT)
         page = self.open_page()
-        page.driver.execute_cdp_cmd("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": downloads})
+        page.allow_downloads(downloads)
         samples = [(heading, text) for heading, text, value in page.listed()]
         self.assertEqual(samples, [("Samples (read-only)", "patterns/" + name) for name in sorted(os.listdir(PATTERNS))])
         page.choose("/samples/" + SAMPLE)
@@ -359,6 +362,25 @@ class Samples(FilesTest):
         page.wait_until(lambda: os.path.exists(path), "the sample was not downloaded")
         with open(path, "rb") as got, open(os.path.join(PATTERNS, "glider.txt"), "rb") as sample:
             self.assertEqual(got.read(), sample.read())
+
+
+    def test_the_chosen_row_is_readable(self):
+        page = self.open_page()
+        # The left part of the chosen row (where its name is, away from the
+        # scroll bar) in the picture of the viewport: the Files list shows
+        # one row a line, its headings among them.
+        box = page.driver.execute_script("""
+            var list = document.getElementById('files'), r = list.getBoundingClientRect();
+            var rows = Array.from(list.querySelectorAll('optgroup, option'));
+            var row = rows.indexOf(list.options[list.selectedIndex]), height = list.clientHeight / list.size;
+            var top = r.top + list.clientTop + row * height;
+            return [r.left + list.clientLeft, top, r.left + list.clientLeft + list.clientWidth / 2, top + height]
+              .map(v => Math.round(v * devicePixelRatio));""")
+        shot = Image.open(io.BytesIO(page.driver.get_screenshot_as_png())).convert("L").crop(box)
+        counts = shot.histogram()
+        background = max(range(256), key=counts.__getitem__)
+        text = sum(n for level, n in enumerate(counts) if abs(level - background) >= 96)
+        self.assertGreater(text, 20, "the chosen row's text is not seen against its background")
 
 
 class DeleteAndUndo(FilesTest):

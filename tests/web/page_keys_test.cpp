@@ -17,7 +17,7 @@ using test_cases::PrintTo;
 using platform::web::PageKey;
 using platform::web::PageKeys;
 
-enum Modifiers { kNone = 0, kCtrl = 1, kAlt = 2, kAltGraph = 4 };
+enum Modifiers { kNone = 0, kCtrl = 1, kAlt = 2, kAltGraph = 4, kShift = 8 };
 
 struct Press {
     const char* key;  // KeyboardEvent.key
@@ -35,7 +35,7 @@ std::vector<uint8_t> codes_of(const std::vector<Press>& presses) {
     std::vector<uint8_t> codes;
     for (const Press& press : presses) {
         const PageKey key{press.key, (press.modifiers & kCtrl) != 0, (press.modifiers & kAlt) != 0,
-                          (press.modifiers & kAltGraph) != 0};
+                          (press.modifiers & kAltGraph) != 0, (press.modifiers & kShift) != 0};
         for (const platform::DosKey dos_key : keys.key_down(key)) {
             if (dos_key.extended) codes.push_back(0);
             codes.push_back(dos_key.code);
@@ -64,6 +64,16 @@ const Case kCases[] = {
     {"function_keys",
      {{"F1"}, {"F2"}, {"F3"}, {"F4"}, {"F5"}, {"F6"}, {"F7"}, {"F8"}, {"F9"}, {"F10"}, {"F11"}, {"F12"}},
      {0, 59, 0, 60, 0, 61, 0, 62, 0, 63, 0, 64, 0, 65, 0, 66, 0, 67, 0, 68, 0, 133, 0, 134}},
+    // DOS's own second codes for a function key held with a modifier, Alt
+    // counting before Ctrl and Ctrl before Shift.
+    {"shift_function_keys",
+     {{"F1", kShift}, {"F5", kShift}, {"F10", kShift}, {"F11", kShift}, {"F12", kShift}},
+     {0, 84, 0, 88, 0, 93, 0, 135, 0, 136}},
+    {"ctrl_function_keys", {{"F1", kCtrl}, {"F10", kCtrl}, {"F11", kCtrl}, {"F12", kCtrl}}, {0, 94, 0, 103, 0, 137, 0, 138}},
+    {"alt_function_keys", {{"F1", kAlt}, {"F10", kAlt}, {"F11", kAlt}, {"F12", kAlt}}, {0, 104, 0, 113, 0, 139, 0, 140}},
+    {"function_keys_with_two_modifiers",
+     {{"F2", kCtrl | kShift}, {"F3", kAlt | kShift}, {"F4", kCtrl | kAlt}},
+     {0, 95, 0, 106, 0, 107}},
     {"accented_letter_of_a_layout", {{"é"}, {"ß"}}, {0x82, 0xE1}},
     {"character_that_code_page_437_lacks", {{"€", kAltGraph}}, {}},
     {"altgr_letter_as_alt_graph", {{"@", kAltGraph}, {"q", kAltGraph}}, {'@', 'q'}},

@@ -16,9 +16,9 @@ import unittest
 
 from PIL import Image
 from selenium.webdriver.common.by import By
-from selenium.webdriver.common.keys import Keys
-from selenium.webdriver.support.select import Select
+from selenium.webdriver.common.keys import Keys as Key
 
+import engines
 import pictures
 from gif_reading import first_difference, read_gif
 from page_driver import (CLASSIC_RULE_KEYS, WITHOUT_JSPI, Page, Site, headless_run, headless_screen, same_as,
@@ -109,6 +109,32 @@ class SameAsHeadless(PageTest):
                 self.expect_screen(expected, name)
 
 
+class Keys(PageTest):
+    """Keys typed at the menu: a key without a character starts R)andom with
+    its first code, 0, and its second is typed at the passes prompt, where
+    the screen shows it as code page 437 draws it."""
+    CASES = [  # name, keys, what mervo-scripted is given for the same codes
+        ("letter_and_digits", "r12", "r12"),
+        ("backspace", "r12" + Key.BACKSPACE, "r12{BS}"),
+        ("arrow", Key.ARROW_UP, "{Up}"),
+        ("f1", Key.F1, "{F1}"),
+        ("f12", Key.F12, "{F12}"),
+        ("shift_f5", Key.SHIFT + Key.F5, "r" + bytes([88]).decode("cp437")),
+        ("ctrl_f1", Key.CONTROL + Key.F1, "r" + bytes([94]).decode("cp437")),
+        ("alt_f10", Key.ALT + Key.F10, "r" + bytes([113]).decode("cp437")),
+        ("shift_f11", Key.SHIFT + Key.F11, "r" + bytes([135]).decode("cp437")),
+        ("alt_f12", Key.ALT + Key.F12, "r" + bytes([140]).decode("cp437")),
+    ]
+
+    def test_cases(self):
+        for name, keys, script in self.CASES:
+            with self.subTest(name):
+                self.page.load()
+                self.page.type("x")
+                self.page.press(keys)
+                self.expect_screen(headless_screen(SCRIPTED, "x" + script), "keys-" + name)
+
+
 class RandomRun(PageTest):
     def test_last_generation_is_the_headless_one_for_the_same_seed(self):
         # The intro takes the seed from the calendar clock when it begins.
@@ -117,8 +143,15 @@ class RandomRun(PageTest):
         self.page.type("x")
         self.page.wait_for_screen(same_as(pictures.read_png(os.path.join(REFERENCES, "main-screen.png"))),
                                   actual_path("random-run-menu"))
-        run = seeded_screens(SCRIPTED, "xr10{Enter}", started, int(time.time()))
-        self.page.type("r10{Enter}")
+        run = seeded_screens(SCRIPTED, "xr50{Enter}", started, int(time.time()))
+        self.page.type("r50")
+        self.expect_screen(headless_screen(SCRIPTED, "xr50"), "random-run-prompt")
+        self.page.watch_status_line()
+        self.page.type("{Enter}")
+        # The message box counts every generation of the run: the prompt,
+        # a line for each (the last one's may clear at once), the empty line.
+        lines, _ = self.page.status_line_watched()
+        self.assertGreaterEqual(len(lines) - 2, 50)
         self.page.wait_for_screen(run, actual_path("random-run"))
 
 
@@ -250,17 +283,17 @@ class CreateAFile(PageTest):
             "return Array.from(document.getElementById('files').options).map(o => o.value)")
         self.assertIn(name, listed)
 
+    @engines.needs("downloads")
     def test_the_page_lists_downloads_and_deletes_the_written_file(self):
         downloads = os.path.join(OUTPUT, "downloads")
         shutil.rmtree(downloads, ignore_errors=True)
         os.makedirs(downloads)
-        self.page.driver.execute_cdp_cmd("Browser.setDownloadBehavior",
-                                         {"behavior": "allow", "downloadPath": downloads})
+        self.page.allow_downloads(downloads)
         self.create_glider()
         listed = lambda: self.page.driver.execute_script(
             "return Array.from(document.getElementById('files').options).map(o => o.value)")
         self.page.wait_until(lambda: "glider2.txt" in listed(), "the page does not list glider2.txt")
-        Select(self.page.driver.find_element(By.ID, "files")).select_by_value("glider2.txt")
+        self.page.choose("glider2.txt")
         self.page.driver.find_element("id", "download-file").click()
         path = os.path.join(downloads, "glider2.txt")
         self.page.wait_until(lambda: os.path.exists(path), "glider2.txt was not downloaded")
@@ -306,10 +339,10 @@ class Controls(PageTest):
     CASES = [  # name, button or keys, what the tab's title then says
         ("slower_button", "#slower", "pace ×1/2"),
         ("faster_button", "#faster", "pace ×2"),
-        ("slower_key", Keys.CONTROL + Keys.F11, "pace ×1/2"),
-        ("faster_key", Keys.CONTROL + Keys.F12, "pace ×2"),
+        ("slower_key", Key.CONTROL + Key.F11, "pace ×1/2"),
+        ("faster_key", Key.CONTROL + Key.F12, "pace ×2"),
         ("save_button", "#save-screen", "saved mervo-"),
-        ("save_key", Keys.CONTROL + Keys.F5, "saved mervo-"),
+        ("save_key", Key.CONTROL + Key.F5, "saved mervo-"),
     ]
 
     def test_cases(self):
@@ -324,21 +357,23 @@ class Controls(PageTest):
                 self.page.wait_until(lambda: says in self.page.driver.title,
                                      "the title says %r" % self.page.driver.title)
 
+    @engines.needs("full-screen")
     def test_full_screen_shows_the_screen_alone_and_comes_back(self):
         self.page.load()
         full = "return document.fullscreenElement ? document.fullscreenElement.id : ''"
         self.page.driver.find_element(By.ID, "full-screen").click()
         self.page.wait_until(lambda: self.page.driver.execute_script(full) == "stage", "not full screen")
-        self.page.driver.find_element(By.ID, "screen").send_keys(Keys.ALT + Keys.ENTER)
+        self.page.driver.find_element(By.ID, "screen").send_keys(Key.ALT + Key.ENTER)
         self.page.wait_until(lambda: self.page.driver.execute_script(full) == "", "still full screen")
 
 
+@engines.needs("downloads")
 class Recording(PageTest):
     """Record and Stop, or Ctrl+Shift+F5 twice: the page downloads a GIF of
     what the canvas showed, and says its name and size."""
     CASES = [  # name, what starts and stops the recording
         ("button", "#record"),
-        ("key", Keys.CONTROL + Keys.SHIFT + Keys.F5),
+        ("key", Key.CONTROL + Key.SHIFT + Key.F5),
     ]
     RUN = "Fpatterns/glider.txt{Enter}4{Enter}"
 
@@ -356,8 +391,7 @@ class Recording(PageTest):
                 shutil.rmtree(downloads, ignore_errors=True)
                 os.makedirs(downloads)
                 self.page.load()
-                self.page.driver.execute_cdp_cmd("Browser.setDownloadBehavior",
-                                                 {"behavior": "allow", "downloadPath": downloads})
+                self.page.allow_downloads(downloads)
                 self.page.type("x")
                 self.expect_screen(pictures.read_png(os.path.join(REFERENCES, "main-screen.png")), "main-screen")
                 self.work(control)
@@ -397,6 +431,8 @@ class Pace(PageTest):
         at_prompt = headless_screen(SCRIPTED, keys, with_samples=PATTERNS)
         for name, hidden in self.CASES:
             with self.subTest(name):
+                if hidden:
+                    engines.skip_unless(self, "hidden-tab")
                 self.page.load()
                 self.page.type(keys)
                 self.expect_screen(at_prompt, "pace-" + name)
@@ -414,11 +450,11 @@ class Pace(PageTest):
                 self.assertLessEqual(generations, self.PASSES + 1)
 
 
+@engines.needs("preload")
 class WithoutWebAssembly(PageTest):
     def test_the_page_says_the_browser_cannot_run_it(self):
         # A browser without WebAssembly, as far as the page can tell.
-        self.page.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
-                                         {"source": "delete window.WebAssembly;"})
+        self.page.preload("delete window.WebAssembly;")
         self.page.driver.get(site.url)
         self.page.wait_until(lambda: self.page.shown("no-program"), "no message")
         self.assertIn("WebAssembly", self.page.text_of("no-program"))

@@ -1,6 +1,7 @@
-"""The page in Chromium's phone emulation, worked as on a phone: taps on
+"""The page in a browser's phone emulation, worked as on a phone: taps on
 the screen and on the key row, and the soft keyboard's typing, which comes
-as keydown "Unidentified" and the text in an input event."""
+as keydown "Unidentified" and the text in an input event (Chromium's
+alone: the others cannot emulate it)."""
 from selenium.webdriver.common.by import By
 
 from page_driver import Page, script_keys
@@ -18,9 +19,7 @@ class PhonePage(Page):
 
     def turn(self, phone):
         """The phone held another way: its viewport becomes `phone`'s."""
-        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
-            "width": phone["width"], "height": phone["height"],
-            "deviceScaleFactor": phone["pixelRatio"], "mobile": True})
+        self.engine.turn(self, phone)
 
     def key_wait(self):
         """What the program waits for, as the page's body says: "key",
@@ -37,8 +36,7 @@ class PhonePage(Page):
             element.scrollIntoView({block: 'nearest'});
             var box = element.getBoundingClientRect();
             return [box.left + box.width / 2, box.top + box.height / 2];""", selector)
-        self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [{"x": x, "y": y}]})
-        self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+        self.engine.tap(self, x, y)
 
     def tap_keys(self, script):
         """The keys of a script in mervo-scripted's notation, tapped on the

@@ -10,6 +10,7 @@ import time
 
 from selenium.webdriver.common.by import By
 
+import engines
 import page_test as base
 import pictures
 from page_driver import headless_screen, seeded_screens
@@ -29,6 +30,7 @@ def main_screen():
     return pictures.read_png(os.path.join(base.REFERENCES, "main-screen.png"))
 
 
+@engines.needs("phone")
 class PhoneTest(PageTest):
     def setUp(self):
         self.page = PhonePage(base.site)
@@ -58,6 +60,7 @@ class TapsOnly(PhoneTest):
         self.page.wait_for_screen(run, actual_path("phone-random-run"))
 
 
+@engines.needs("soft-keyboard")
 class SoftKeyboard(PhoneTest):
     def start_typing(self, command, tapped):
         """The menu's `command` tapped, then at its line `tapped` raises the
