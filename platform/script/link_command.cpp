@@ -10,12 +10,15 @@
 #include <vector>
 
 #include "platform/script/command_line.h"
-#include "platform/script/link.h"
-#include "platform/script/script.h"
-#include "platform/script/typed_name.h"
+#include "platform/key_script/link.h"
+#include "platform/key_script/script.h"
+#include "platform/key_script/typed_name.h"
 #include "platform/text/cp437.h"
 
 namespace platform::script {
+
+// The key script language, which this backend runs.
+using namespace key_script;
 namespace {
 
 namespace fs = std::filesystem;

@@ -21,8 +21,8 @@
 #include "platform/process/ending_signals.h"
 #include "platform/script/command_line.h"
 #include "platform/script/out_dir.h"
-#include "platform/script/script.h"
-#include "platform/script/script_file.h"
+#include "platform/key_script/script.h"
+#include "platform/key_script/script_file.h"
 #include "platform/textmode/text_session.h"
 #include "platform/title/window_title.h"
 
@@ -48,7 +48,7 @@ public:
     // Waits until the next step may be taken; false when the target takes
     // no more.
     virtual bool ready() = 0;
-    virtual void press(const script::Key& key) = 0;
+    virtual void press(const key_script::Key& key) = 0;
     // What a shot shows.
     virtual IndexedPicture picture() = 0;
     // The program is about to exit while the target may still be busy.
@@ -93,7 +93,7 @@ public:
         return false;
     }
 
-    void press(const script::Key& key) override {
+    void press(const key_script::Key& key) override {
         session_.send_key(key.code, key.scan_code);
     }
 
@@ -111,8 +111,8 @@ public:
         process::end_on_signals();
         if (!out_dir_) load();
         // {clock N} at the head of the script holds from start-up on.
-        while (!script_.at_end() && std::holds_alternative<script::Clock>(script_.peek()))
-            clock_ = std::get<script::Clock>(script_.next()).seconds;
+        while (!script_.at_end() && std::holds_alternative<key_script::Clock>(script_.peek()))
+            clock_ = std::get<key_script::Clock>(script_.next()).seconds;
         write_title();
         pace_.set_pace(PaceSetting().units_per_second());
         pace_.restart(virtual_now_);
@@ -182,7 +182,7 @@ public:
 
 private:
     void load() {
-        script::Parsed parsed = script::read_file(script::script_path());
+        key_script::Parsed parsed = key_script::read_file(script::script_path());
         if (!parsed.error.empty()) script::fail(parsed.error);
         script_ = std::move(parsed.script);
         out_dir_.emplace(script::out_dir_path());
@@ -193,7 +193,7 @@ private:
     public:
         explicit KeyQueueTarget(ScriptBackend& backend) : backend_(backend) {}
         bool ready() override { return true; }
-        void press(const script::Key& key) override {
+        void press(const key_script::Key& key) override {
             if (key.code == 0)
                 push_extended_key(key.scan_code);
             else
@@ -214,17 +214,17 @@ private:
     Outcome take_steps(StepTarget& target) {
         while (!script_.at_end()) {
             if (!target.ready()) return Outcome::kTargetDone;
-            const script::Step step = script_.next();
-            if (const auto* key = std::get_if<script::Key>(&step)) {
+            const key_script::Step step = script_.next();
+            if (const auto* key = std::get_if<key_script::Key>(&step)) {
                 target.press(*key);
                 return Outcome::kPressed;
             }
-            if (const auto* shot = std::get_if<script::Shot>(&step)) {
+            if (const auto* shot = std::get_if<key_script::Shot>(&step)) {
                 out_dir_->write_shot(shot->name, target.picture());
-            } else if (const auto* record = std::get_if<script::Record>(&step)) {
+            } else if (const auto* record = std::get_if<key_script::Record>(&step)) {
                 stop_recording();
                 if (!record->name.empty()) start_recording(record->name);
-            } else if (const auto* clock = std::get_if<script::Clock>(&step)) {
+            } else if (const auto* clock = std::get_if<key_script::Clock>(&step)) {
                 clock_ = clock->seconds;
             } else {
                 stop_recording();
@@ -276,7 +276,7 @@ private:
         }
     }
 
-    script::Script script_;
+    key_script::Script script_;
     std::optional<script::OutDir> out_dir_;
     long long clock_ = 0;
     std::unique_ptr<textmode::TextSession> console_;  // while text mode is up

@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/script/script.h"
+#include "platform/key_script/script.h"
 
 namespace platform::web {
 
@@ -24,7 +24,7 @@ public:
     // Whether the user wants the link's pictures and recordings, once
     // they have answered; false when they typed a key instead.
     virtual std::optional<bool> saves_wanted() = 0;
-    virtual void type(const script::Key& key) = 0;
+    virtual void type(const key_script::Key& key) = 0;
     virtual void take_picture() = 0;
     // Starts a recording, or with an empty name ends the one that runs.
     virtual void record(const std::string& name) = 0;
@@ -39,7 +39,7 @@ class LinkReplay {
 public:
     // `renamed`: the name each renamed file is kept under, by its name in
     // the link, both in code page 437.
-    LinkReplay(script::Script script, std::map<std::string, std::string> renamed, LinkReplayHost& host);
+    LinkReplay(key_script::Script script, std::map<std::string, std::string> renamed, LinkReplayHost& host);
 
     bool running() const { return running_; }
     // The calendar clock the link's {clock N} gives, while it runs.
@@ -52,12 +52,12 @@ public:
     void user_typed();
 
 private:
-    void type(const script::Key& key);
+    void type(const key_script::Key& key);
     void stop(const char* why);
 
-    script::Script script_;
+    key_script::Script script_;
     std::map<std::string, std::string> renamed_;
-    std::deque<script::Key> retyped_;  // a renamed file's name, typed before the script goes on
+    std::deque<key_script::Key> retyped_;  // a renamed file's name, typed before the script goes on
     LinkReplayHost& host_;
     bool running_ = true;
     bool saves_asked_;  // the script takes pictures or recordings

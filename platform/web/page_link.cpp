@@ -55,7 +55,7 @@ std::map<std::string, std::string> renamed_files() {
 std::unique_ptr<LinkReplay> take_page_link(LinkReplayHost& host) {
     const std::optional<std::string> text = link_part(kPageLinkScript);
     if (!text) return nullptr;
-    script::Parsed parsed = script::parse(*text);
+    key_script::Parsed parsed = key_script::parse(*text);
     if (!parsed.error.empty()) {
         const std::string why = "The link's script has an error at " + parsed.error + ": it types nothing.";
         page_link_said(why.c_str());

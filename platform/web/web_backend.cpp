@@ -18,7 +18,7 @@
 #include "platform/pictures/picture_name.h"
 #include "platform/presenter/presenter.h"
 #include "platform/process/command_line.h"
-#include "platform/script/notation.h"
+#include "platform/key_script/notation.h"
 #include "platform/text/cell_drawing.h"
 #include "platform/text/cp437.h"
 #include "platform/text/shown_text.h"
@@ -223,7 +223,7 @@ private:
         return wanted == 1;
     }
 
-    void type(const script::Key& key) override { press(key); }
+    void type(const key_script::Key& key) override { press(key); }
     void take_picture() override { presenter_.work(WindowKey::kSaveScreen); }
     void record(const std::string& name) override {
         if (recording_) presenter_.work(WindowKey::kRecord);
@@ -232,12 +232,12 @@ private:
     void over(const char* why) override { page_link_said(why); }
 
     // A key for the program, which Share notes as a script writes it.
-    void press(const script::Key& key) {
+    void press(const key_script::Key& key) {
         if (key.code == 0)
             push_extended_key(key.scan_code);
         else
             push_key(key.code);
-        page_key_typed(script::notation_of(key).c_str());
+        page_key_typed(key_script::notation_of(key).c_str());
     }
 
     // What the screen says, told to the page when it changed: only where
@@ -271,7 +271,7 @@ private:
         if (presenter_.take_window_key(PageKeys::press_of(key), input.repeat != 0)) return;
         if (link_) link_->user_typed();
         for (const DosKey dos_key : keys_.key_down(key))
-            press(dos_key.extended ? script::Key{0, dos_key.code} : script::Key{dos_key.code, 0});
+            press(dos_key.extended ? key_script::Key{0, dos_key.code} : key_script::Key{dos_key.code, 0});
     }
 
     PageKeys keys_;

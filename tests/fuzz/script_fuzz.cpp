@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/script/script.h"
+#include "platform/key_script/script.h"
 #include "tests/fuzz/fuzz_check.h"
 
-using namespace platform::script;
+using namespace platform::key_script;
 
 namespace {
 

@@ -2,7 +2,7 @@
 // then, in URL-safe base64 without padding, the raw deflate (the
 // browser's "deflate-raw") of netstrings (LENGTH ":" BYTES ","): the script,
 // in mervo-scripted's script language, then each file's name and bytes.
-// mervo-scripted --link writes the same (platform/script/link.h).
+// mervo-scripted --link writes the same (platform/key_script/link.h).
 //
 // Opened with one, the page checks it whole before the program starts,
 // keeps its files among the user's, and hands the script to the program,

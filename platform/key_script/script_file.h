@@ -4,9 +4,9 @@
 #include <cstddef>
 #include <string>
 
-#include "platform/script/script.h"
+#include "platform/key_script/script.h"
 
-namespace platform::script {
+namespace platform::key_script {
 
 constexpr size_t kLargestScript = size_t{256} << 20;
 
@@ -15,4 +15,4 @@ constexpr size_t kLargestScript = size_t{256} << 20;
 // error.
 Parsed read_file(const std::string& path);
 
-}  // namespace platform::script
+}  // namespace platform::key_script

@@ -3,11 +3,11 @@
 // same key: "a", "é", "{Enter}", "{F1}", "{Ctrl+C}", "{Alt+X}", "{{".
 #include <string>
 
-#include "platform/script/script.h"
+#include "platform/key_script/script.h"
 
-namespace platform::script {
+namespace platform::key_script {
 
 // Empty for a key without a byte of its own that no name in braces gives.
 std::string notation_of(const Key& key);
 
-}  // namespace platform::script
+}  // namespace platform::key_script

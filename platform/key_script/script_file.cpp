@@ -1,4 +1,4 @@
-#include "platform/script/script_file.h"
+#include "platform/key_script/script_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,7 +9,7 @@
 #include <new>
 #include <vector>
 
-namespace platform::script {
+namespace platform::key_script {
 
 Parsed read_file(const std::string& path) {
     Parsed parsed;
@@ -50,4 +50,4 @@ Parsed read_file(const std::string& path) {
     return parsed;
 }
 
-}  // namespace platform::script
+}  // namespace platform::key_script

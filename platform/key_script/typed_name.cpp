@@ -1,6 +1,6 @@
-#include "platform/script/typed_name.h"
+#include "platform/key_script/typed_name.h"
 
-namespace platform::script {
+namespace platform::key_script {
 namespace {
 
 constexpr uint8_t kEnter = 13;
@@ -20,4 +20,4 @@ std::optional<TypedName> typed_name(const std::vector<uint8_t>& codes, size_t fr
     return typed;
 }
 
-}  // namespace platform::script
+}  // namespace platform::key_script

@@ -1,4 +1,4 @@
-#include "platform/script/script.h"
+#include "platform/key_script/script.h"
 
 #include <charconv>
 #include <cstdio>
@@ -7,7 +7,7 @@
 #include "platform/text/cp437.h"
 #include "platform/text/utf8.h"
 
-namespace platform::script {
+namespace platform::key_script {
 namespace {
 
 constexpr uint8_t kEnter = 13, kEscape = 27, kTab = 9, kBackspace = 8;
@@ -275,4 +275,4 @@ Parsed parse(std::string_view text) {
     return {parser.take_script(), parser.error()};
 }
 
-}  // namespace platform::script
+}  // namespace platform::key_script

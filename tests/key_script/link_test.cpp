@@ -9,14 +9,14 @@
 #include <vector>
 
 #include "platform/keys/scan_codes.h"
-#include "platform/script/link.h"
-#include "platform/script/notation.h"
-#include "platform/script/script.h"
-#include "platform/script/typed_name.h"
+#include "platform/key_script/link.h"
+#include "platform/key_script/notation.h"
+#include "platform/key_script/script.h"
+#include "platform/key_script/typed_name.h"
 
 namespace {
 
-using namespace platform::script;
+using namespace platform::key_script;
 using namespace std::string_literals;
 
 std::string raw_inflate(const std::string& packed) {

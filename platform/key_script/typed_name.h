@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace platform::script {
+namespace platform::key_script {
 
 struct TypedName {
     std::string name;   // code page 437, as typed
@@ -20,4 +20,4 @@ struct TypedName {
 // `from` on, the keys that follow an F.
 std::optional<TypedName> typed_name(const std::vector<uint8_t>& codes, size_t from);
 
-}  // namespace platform::script
+}  // namespace platform::key_script

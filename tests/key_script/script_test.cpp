@@ -1,11 +1,11 @@
 // The key script of mervo-scripted.
 #include <gtest/gtest.h>
 
-#include "platform/script/script.h"
+#include "platform/key_script/script.h"
 
 namespace {
 
-using namespace platform::script;
+using namespace platform::key_script;
 
 std::vector<uint8_t> key_codes(const Step& step) {
     const Key* key = std::get_if<Key>(&step);

@@ -1,4 +1,4 @@
-#include "platform/script/link.h"
+#include "platform/key_script/link.h"
 
 #include <zlib.h>
 
@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <stdexcept>
 
-namespace platform::script {
+namespace platform::key_script {
 
 std::string netstring(std::string_view bytes) {
     std::string packed = std::to_string(bytes.size());
@@ -53,4 +53,4 @@ std::string link_payload(std::string_view script, const std::vector<LinkFile>& f
     return std::string(kLinkVersion) + "." + url_safe_base64(raw_deflate(packed));
 }
 
-}  // namespace platform::script
+}  // namespace platform::key_script

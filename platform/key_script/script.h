@@ -9,7 +9,7 @@
 #include <variant>
 #include <vector>
 
-namespace platform::script {
+namespace platform::key_script {
 
 struct Key {
     uint8_t code;       // 0 for a key without a byte of its own,
@@ -85,4 +85,4 @@ struct Parsed {
 
 Parsed parse(std::string_view text);
 
-}  // namespace platform::script
+}  // namespace platform::key_script

@@ -1,9 +1,9 @@
-#include "platform/script/notation.h"
+#include "platform/key_script/notation.h"
 
 #include "platform/keys/scan_codes.h"
 #include "platform/text/cp437.h"
 
-namespace platform::script {
+namespace platform::key_script {
 namespace {
 
 std::string braced(std::string_view name) {
@@ -40,4 +40,4 @@ std::string notation_of(const Key& key) {
     return utf8_from_cp437(std::string(1, static_cast<char>(key.code)));
 }
 
-}  // namespace platform::script
+}  // namespace platform::key_script

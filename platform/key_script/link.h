@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace platform::script {
+namespace platform::key_script {
 
 // The longest link, address included, that browsers and chat programs
 // carry whole.
@@ -31,4 +31,4 @@ std::string netstring(std::string_view bytes);
 std::string raw_deflate(std::string_view bytes);
 std::string url_safe_base64(std::string_view bytes);
 
-}  // namespace platform::script
+}  // namespace platform::key_script
