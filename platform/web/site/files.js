@@ -5,7 +5,7 @@
 // from C)reate's editor.
 'use strict';
 
-var PageFiles = (function () {
+var FilesList = (function () {
   var SAMPLES = '/samples';  // the page's samples, in patterns/ below it; F)ile finds them there
   var UNDO_TIME = 10000;     // milliseconds in which a deletion can be undone
 

@@ -161,13 +161,13 @@
     // starts.
     preRun: [KeptFiles.mount, PageLink.open],
     onRuntimeInitialized: function () {
-      PageFiles.ready();
+      FilesList.ready();
       PageLink.ready();
       PageShare.ready();
       PageApp.loaded();
     },
     // The program wrote a file (C)reate's editor did).
-    keepFiles: PageFiles.written,
+    keepFiles: FilesList.written,
     showText: ScreenText.show,
     toggleFullScreen: toggleFullScreen,
     saveScreen: saveScreen,
