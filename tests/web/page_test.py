@@ -66,14 +66,18 @@ class StartUp(PageTest):
         self.assertEqual(self.page.driver.title, title)
 
     def test_the_page_loads_the_build_the_browser_can_suspend_in(self):
-        # Chromium has JS Promise Integration: the build without Asyncify,
-        # unless the browser seems to lack it. One build, never both.
+        # A browser with JS Promise Integration gets the build without
+        # Asyncify (Chromium has it, unless the test hides it); one without,
+        # such as WebKit today, the build with Asyncify. One build, never both.
         self.page.load()
+        has_jspi = self.page.driver.execute_script(
+            "return typeof WebAssembly.Suspending == 'function' && typeof WebAssembly.promising == 'function'")
+        if self.page.engine.name == "chromium":
+            self.assertEqual(has_jspi, not WITHOUT_JSPI)
         fetched = self.page.driver.execute_script(
             "return performance.getEntriesByType('resource').map(function (e) { return e.name.split('/').pop(); })")
         builds = {"mervo.wasm": "asyncify", "mervo-jspi.wasm": "jspi"}
-        self.assertEqual([builds[name] for name in fetched if name in builds],
-                         ["asyncify" if WITHOUT_JSPI else "jspi"])
+        self.assertEqual([builds[name] for name in fetched if name in builds], ["jspi" if has_jspi else "asyncify"])
 
     def test_the_canvas_is_scaled_in_whole_steps_with_crisp_pixels(self):
         self.page.load()
