@@ -19,6 +19,7 @@ import time
 from PIL import Image
 from selenium.webdriver.common.by import By
 
+import engines
 import page_test as base
 import pictures
 from page_driver import Page, Site, headless_screen, seeded_screens
@@ -173,6 +174,7 @@ class Offline(AppTest):
 
 
 class Installable(AppTest):
+    @engines.needs("devtools")
     def test_chromium_finds_the_page_installable_and_its_manifest_whole(self):
         site = self.serve(base.SITE)
         page = self.open(site)
@@ -278,6 +280,7 @@ class NewBuild(AppTest):
             self.check_page_is(page, new, "new")
 
 
+@engines.needs("phone")
 class OnAPhone(AppTest):
     def check_screen_width(self, page, phone, width):
         page.wait_until(lambda: page.driver.execute_script("return document.documentElement.clientWidth")
@@ -378,6 +381,7 @@ class ScreenText(AppTest):
         self.assertLessEqual(page.driver.execute_script("return window.screenTextChanges"), 3)
         self.assertNotIn("Enter Number of passes", " ".join(self.region_rows(page)))
 
+    @engines.needs("devtools")
     def test_every_control_and_key_has_a_name_in_words(self):
         page = self.open(self.serve(base.SITE))
         page.load()

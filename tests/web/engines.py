@@ -70,6 +70,9 @@ class Firefox:
         "full-screen": "headless Firefox refuses the page full screen (a fullscreenerror), even on a click",
         "tmpfs-profile": "Firefox says a storage write larger than its profile's small disk is done (and after "
                          "a reload the file is not there), so nothing is refused for the page to say",
+        "devtools": "Chromium's DevTools protocol (its installability check, its accessibility tree) has no "
+                    "counterpart over WebDriver BiDi",
+        "second-tab": "the tests drive Firefox through one puppeteer-core page and open no second tab beside it",
     }
 
     def start(self, profile, phone=None, prefs=None, refuse_storage=False):
@@ -119,6 +122,8 @@ class WebKit:
         "refused-storage": "WebKitWebDriver has no setting that refuses a page the browser's storage",
         "tmpfs-profile": "WebKitWebDriver's sessions keep the page's storage in memory, not in a profile",
         "hidden-tab": "a window that WebKitWebDriver opens over the page leaves the page shown, never hidden",
+        "devtools": "Chromium's DevTools protocol (its installability check, its accessibility tree) has no "
+                    "counterpart in WebKitWebDriver",
     }
     display = None
 

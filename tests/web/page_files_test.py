@@ -181,8 +181,18 @@ class FilesPage(Page):
 
     def undo(self, name):
         """Clicks the Undo of the deleted file `name`."""
-        self.driver.find_element(By.XPATH, "//*[@id='deleted']/p[starts-with(., 'Deleted %s \u2014')]/button"
-                                 % name).click()
+        # Found by the line's text in the page: the Firefox driver finds
+        # elements by id or CSS selector only.
+        clicked = self.driver.execute_script("""
+            var name = arguments[0];
+            var line = Array.from(document.getElementById('deleted').children).find(function (line) {
+              return line.textContent.indexOf('Deleted ' + name + ' \u2014') === 0;
+            });
+            if (!line) return false;
+            line.querySelector('button').click();
+            return true;""", name)
+        if not clicked:
+            raise AssertionError("no Undo for " + name)
 
     def drop_files(self, files):
         """Drops the files (name, text) on the page at once, as a script
@@ -411,7 +421,12 @@ class DeleteAndUndo(FilesTest):
         time.sleep(4)
         page.choose("u2.txt")
         page.click("delete-file")
-        self.assertEqual(page.text_of("deleted"), "Deleted u1.txt \u2014 Undo\nDeleted u2.txt \u2014 Undo")
+        # A line each, whatever breaks between lines an engine puts in the
+        # element's text.
+        lines = page.driver.execute_script(
+            "return Array.from(document.getElementById('deleted').children).map(function (line) {"
+            " return line.textContent.replace(/\\s+/g, ' ').trim(); })")
+        self.assertEqual(lines, ["Deleted u1.txt \u2014 Undo", "Deleted u2.txt \u2014 Undo"])
         page.wait_until(lambda: "u1.txt" not in page.text_of("deleted"), "the first Undo did not end")
         self.assertGreater(time.monotonic() - first_deleted, 9.5, "the first Undo ended early")
         self.assertEqual(page.text_of("deleted"), "Deleted u2.txt \u2014 Undo")
@@ -425,6 +440,7 @@ BLINKER = "x = 3, y = 1\n3o!\n"
 BLOCK = "x = 2, y = 2\n2o$2o!\n"
 
 
+@engines.needs("second-tab")
 class Tabs(FilesTest):
     """Two tabs of one browser."""
 
@@ -557,6 +573,7 @@ class Leaving(FilesTest):
         self.assertEqual([page.kept_file(name) for name in ["kept.txt", "held.txt"]], [b"kept\n", b"held\n"])
 
 
+    @engines.needs("second-tab")
     def test_a_tab_closed_once_a_file_is_said_kept_has_kept_it(self):
         page = self.open_page()
         closing = page.driver.current_window_handle

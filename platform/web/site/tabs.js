@@ -4,7 +4,14 @@
 'use strict';
 
 var Tabs = (function () {
-  var channel = typeof BroadcastChannel === 'function' ? new BroadcastChannel('mervo-files') : null;
+  // None where the browser has no channels, or refuses the page one, as
+  // Firefox does when it refuses the page its storage: then no tab is told.
+  var channel = null;
+  try {
+    if (typeof BroadcastChannel === 'function') channel = new BroadcastChannel('mervo-files');
+  } catch (refused) {
+    channel = null;
+  }
 
   return {
     tell: function (name) {
