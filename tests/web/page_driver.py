@@ -220,6 +220,11 @@ class Page:
             f.write(pictures.png_bytes_of_data_url(url))
         raise AssertionError(reason + " (the canvas is in %s)" % actual_path)
 
+    def wait_for_download(self, path, size, what):
+        """Until the browser has written `size` bytes into the download at
+        `path`: a browser may make the file before it writes into it."""
+        self.wait_until(lambda: os.path.exists(path) and os.path.getsize(path) >= size, what + " was not downloaded")
+
     def text_of(self, element_id):
         return self.driver.find_element(By.ID, element_id).text
 

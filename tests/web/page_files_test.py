@@ -369,9 +369,11 @@ class Samples(FilesTest):
             return 'written';""", SAMPLE), "refused")
         page.click("download-file")
         path = os.path.join(downloads, "glider.txt")
-        page.wait_until(lambda: os.path.exists(path), "the sample was not downloaded")
-        with open(path, "rb") as got, open(os.path.join(PATTERNS, "glider.txt"), "rb") as sample:
-            self.assertEqual(got.read(), sample.read())
+        with open(os.path.join(PATTERNS, "glider.txt"), "rb") as sample:
+            expected = sample.read()
+        page.wait_for_download(path, len(expected), "the sample")
+        with open(path, "rb") as got:
+            self.assertEqual(got.read(), expected)
 
 
     def test_the_chosen_row_is_readable(self):

@@ -300,7 +300,7 @@ class CreateAFile(PageTest):
         self.page.choose("glider2.txt")
         self.page.driver.find_element("id", "download-file").click()
         path = os.path.join(downloads, "glider2.txt")
-        self.page.wait_until(lambda: os.path.exists(path), "glider2.txt was not downloaded")
+        self.page.wait_for_download(path, len(GLIDER_TEXT.encode()), "glider2.txt")
         with open(path) as f:
             self.assertEqual(f.read(), GLIDER_TEXT)
         self.page.driver.find_element("id", "delete-file").click()
