@@ -10,11 +10,16 @@
 
 namespace {
 
-void Generation(benchmark::State& state) {
+std::unique_ptr<LiFe> busy_world() {
     auto world = std::make_unique<LiFe>();
     random_source().seed(1);
     world->get_life();
     world->IMPREGNATE();
+    return world;
+}
+
+void Generation(benchmark::State& state) {
+    const std::unique_ptr<LiFe> world = busy_world();
     for (auto _ : state) {
         benchmark::DoNotOptimize(world->TEST_TUBE());
         benchmark::DoNotOptimize(world->IMPREGNATE());
@@ -25,10 +30,7 @@ BENCHMARK(Generation)->Unit(benchmark::kMicrosecond);
 
 // The step alone, as bench/wasm times it in the page's build.
 void Step(benchmark::State& state) {
-    auto world = std::make_unique<LiFe>();
-    random_source().seed(1);
-    world->get_life();
-    world->IMPREGNATE();
+    const std::unique_ptr<LiFe> world = busy_world();
     for (auto _ : state) {
         benchmark::DoNotOptimize(world->TEST_TUBE());
         benchmark::ClobberMemory();

@@ -114,8 +114,12 @@ class LinkPage(Page):
         self.drop_file(name, text)
         self.wait_until(lambda: "Added " + name in self.text_of("status"), "the page did not keep " + name)
 
-    def click(self, element_id):
-        self.driver.find_element(By.ID, element_id).click()
+    def share(self):
+        """The link Share makes of the run so far."""
+        self.click("share")
+        self.wait_until(lambda: self.driver.find_element(By.ID, "share-link").get_attribute("value"),
+                        lambda: "no link: " + self.text_of("share-said"))
+        return self.driver.find_element(By.ID, "share-link").get_attribute("value")
 
     def wait_at_menu(self):
         """Until the program has waited at a key for a second: a run is over."""
@@ -232,10 +236,7 @@ class Share(LinkTest):
         sender.type("xr5{Enter}Fmine.txt{Enter}10{Enter}r30{Enter}")
         sender.wait_at_menu()
         ended_on = sender.screen()
-        sender.click("share")
-        sender.wait_until(lambda: sender.driver.find_element(By.ID, "share-link").get_attribute("value"),
-                          "no link: " + sender.text_of("share-said"))
-        link = sender.driver.find_element(By.ID, "share-link").get_attribute("value")
+        link = sender.share()
         self.assertIn("%d characters long" % len(link), sender.text_of("share-said"))
         script, files = read_link(link)
         self.assertRegex(script, r"^\{clock \d+\}\nxr5\{Enter\}\nFmine\.txt\{Enter\}\n10\{Enter\}\nr30\{Enter\}\n$")
@@ -251,10 +252,7 @@ class Share(LinkTest):
         sender.type("xCa{Enter}2{Enter}0111{Enter}.{Enter}w made.txt{Enter}q{Enter}Fmade.txt{Enter}4{Enter}")
         sender.wait_at_menu()
         ended_on = sender.screen()
-        sender.click("share")
-        sender.wait_until(lambda: sender.driver.find_element(By.ID, "share-link").get_attribute("value"),
-                          "no link: " + sender.text_of("share-said"))
-        link = sender.driver.find_element(By.ID, "share-link").get_attribute("value")
+        link = sender.share()
         self.assertEqual(read_link(link)[1], [])
         recipient = self.new_page()
         recipient.open(link)

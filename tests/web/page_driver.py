@@ -148,8 +148,8 @@ class Page:
         """Selenium's keys (Keys.CONTROL + Keys.F12 …) typed into the canvas."""
         self.driver.find_element(By.ID, "screen").send_keys(keys)
 
-    def click(self, selector):
-        self.driver.find_element(By.CSS_SELECTOR, selector).click()
+    def click(self, element_id):
+        self.driver.find_element(By.ID, element_id).click()
 
     def choose(self, value):
         """The Files list's option of `value` chosen, as a click on it does."""

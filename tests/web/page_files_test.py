@@ -167,9 +167,6 @@ class FilesPage(Page):
             return Array.from(document.querySelectorAll('#files option'))
               .map(o => [o.parentNode.label, o.textContent, o.value])""")
 
-    def click(self, element_id):
-        self.driver.find_element(By.ID, element_id).click()
-
     def own_files(self):
         """The names the Files list shows under "Your files", each with its
         state when it has one."""
